@@ -1,0 +1,337 @@
+// own
+#include "reading/catalogue.h"
+
+// Qt
+#include <QAbstractTextDocumentLayout>
+#include <QFont>
+#include <QFontInfo>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStringList>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+
+// std
+#include <cstddef>
+
+using namespace orvessa;
+
+namespace {
+
+struct ExpectedCard {
+    const char *name;
+    // The word or phrase by which a text would name this card; the leading
+    // "THE" is left out so that "the moon" is caught as well as "THE MOON".
+    const char *term;
+};
+
+constexpr ExpectedCard ExpectedCards[CardCount] = {
+    {"THE FOOL", "fool"},
+    {"THE MAGICIAN", "magician"},
+    {"THE HIGH PRIESTESS", "priestess"},
+    {"THE EMPRESS", "empress"},
+    {"THE EMPEROR", "emperor"},
+    {"THE HIEROPHANT", "hierophant"},
+    {"THE LOVERS", "lovers"},
+    {"THE CHARIOT", "chariot"},
+    {"STRENGTH", "strength"},
+    {"THE HERMIT", "hermit"},
+    {"THE WHEEL OF FORTUNE", "wheel of fortune"},
+    {"JUSTICE", "justice"},
+    {"THE HANGED MAN", "hanged man"},
+    {"DEATH", "death"},
+    {"TEMPERANCE", "temperance"},
+    {"THE DEVIL", "devil"},
+    {"THE TOWER", "tower"},
+    {"THE STAR", "star"},
+    {"THE MOON", "moon"},
+    {"THE SUN", "sun"},
+    {"JUDGEMENT", "judgement"},
+    {"THE WORLD", "world"},
+};
+
+constexpr int HighPriestess = 2;
+constexpr int Empress = 3;
+constexpr int Star = 17;
+
+constexpr const char *PositionNames[SlotCount] = {"Past", "Present", "Future"};
+constexpr const char *OrientationNames[2] = {"reversed", "upright"};
+
+const QChar RightSingleQuote(0x2019);
+
+QRegularExpression wholeWords(const QString &pattern)
+{
+    return QRegularExpression(QStringLiteral("\\b(?:%1)\\b").arg(pattern),
+                              QRegularExpression::CaseInsensitiveOption);
+}
+
+// Wraps the text as the meaning box does at the start size: a borderless
+// read-only box 2655 twips (177 px) wide whose document keeps its default
+// 4 px margin, in Arial 9.75.
+int wrappedLineCount(const QString &text, const QFont &font)
+{
+    QTextDocument document;
+    document.setDefaultFont(font);
+    document.setDocumentMargin(4);
+    document.setTextWidth(177);
+    document.setPlainText(text);
+    document.documentLayout()->documentSize(); // forces the layout
+    int lines = 0;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        lines += block.layout()->lineCount();
+    return lines;
+}
+
+QFont meaningFont()
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(9.75);
+    return font;
+}
+
+} // namespace
+
+class TestCatalogue : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void recordIdentifiesItsCard_data();
+    void recordIdentifiesItsCard();
+
+    void meaningsFollowTheCommonPattern_data();
+    void meaningsFollowTheCommonPattern();
+
+    void empressMeaningsAreVerbatim_data();
+    void empressMeaningsAreVerbatim();
+
+    void everyMeaningIsDistinct();
+    void meaningsAddressTheReaderBothWays();
+    void reloadingOverwritesEveryField();
+    void everyMeaningFitsItsBoxAtStartSize();
+
+private:
+    CardCatalogue m_cards;
+};
+
+void TestCatalogue::initTestCase()
+{
+    LoadCards(m_cards);
+}
+
+void TestCatalogue::recordIdentifiesItsCard_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("name");
+    for (int i = 0; i < CardCount; ++i)
+        QTest::addRow("%d %s", i, ExpectedCards[i].name)
+            << i << QString::fromUtf8(ExpectedCards[i].name);
+}
+
+// Catches a record out of order (its face picture and the deal would then
+// name a different card) and any misspelt name, such as "JUDGMENT".
+void TestCatalogue::recordIdentifiesItsCard()
+{
+    QFETCH(int, index);
+    QFETCH(QString, name);
+    const CardInfo &card = m_cards[static_cast<std::size_t>(index)];
+    QCOMPARE(card.Number, index);
+    QCOMPARE(card.Name, name);
+}
+
+void TestCatalogue::meaningsFollowTheCommonPattern_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("exclaimingTexts");
+    QTest::addColumn<bool>("curlyApostropheUpright");
+    for (int i = 0; i < CardCount; ++i)
+        QTest::addRow("%d %s", i, ExpectedCards[i].name)
+            << i << (i == Star ? 2 : 0) << (i == HighPriestess);
+}
+
+void TestCatalogue::meaningsFollowTheCommonPattern()
+{
+    QFETCH(int, index);
+    QFETCH(int, exclaimingTexts);
+    QFETCH(bool, curlyApostropheUpright);
+
+    QList<QRegularExpression> otherNames;
+    for (int j = 0; j < CardCount; ++j) {
+        if (j != index)
+            otherNames << wholeWords(QString::fromUtf8(ExpectedCards[j].term));
+    }
+    // Only the Future texts speak of what is to come; the markers of the other
+    // times are loose on purpose, so that rewording a text does not break this.
+    const QRegularExpression pastMarker =
+        wholeWords(QStringLiteral("was|were|has|have|had|having"));
+    const QRegularExpression presentMarker = wholeWords(QStringLiteral("is|are|am|\\w+ing"));
+    const QRegularExpression futureMarker = wholeWords(QStringLiteral("will|to come|about to"));
+    const QRegularExpression sentenceBreak(QStringLiteral("(?<=[.!]) "));
+
+    int exclaiming = 0;
+    for (int o = 0; o < 2; ++o) {
+        for (int p = 0; p < SlotCount; ++p) {
+            const QString &text = m_cards[static_cast<std::size_t>(index)].Meaning[o][p];
+            const QByteArray where =
+                QByteArray(OrientationNames[o]) + ' ' + PositionNames[p] + ": " + text.toUtf8();
+
+            QVERIFY2(text.size() >= 47 && text.size() <= 167, where.constData());
+            for (const QChar c : text) {
+                const bool printableAscii = c.unicode() >= 0x20 && c.unicode() < 0x7f;
+                QVERIFY2(printableAscii || c == RightSingleQuote, where.constData());
+            }
+            QVERIFY2(!text.contains(u'\''), where.constData());
+            QVERIFY2(text.contains(RightSingleQuote) == (curlyApostropheUpright && o == Upright),
+                     where.constData());
+
+            const QStringList sentences = text.split(sentenceBreak);
+            QVERIFY2(sentences.size() >= 2 && sentences.size() <= 6, where.constData());
+            for (const QString &sentence : sentences)
+                QVERIFY2(sentence.size() > 1 &&
+                             (sentence.endsWith(u'.') || sentence.endsWith(u'!')),
+                         where.constData());
+            const qsizetype bang = text.indexOf(u'!');
+            QVERIFY2(bang == -1 || bang == text.size() - 1, where.constData());
+            if (bang != -1)
+                ++exclaiming;
+
+            for (const QRegularExpression &otherName : otherNames)
+                QVERIFY2(!otherName.match(text).hasMatch(), where.constData());
+
+            switch (p) {
+            case 0:
+                QVERIFY2(pastMarker.match(text).hasMatch(), where.constData());
+                break;
+            case 1:
+                QVERIFY2(presentMarker.match(text).hasMatch(), where.constData());
+                break;
+            default:
+                QVERIFY2(futureMarker.match(text).hasMatch(), where.constData());
+                break;
+            }
+            if (p != 2)
+                QVERIFY2(!wholeWords(QStringLiteral("will")).match(text).hasMatch(),
+                         where.constData());
+        }
+    }
+    QCOMPARE(exclaiming, exclaimingTexts);
+}
+
+void TestCatalogue::empressMeaningsAreVerbatim_data()
+{
+    QTest::addColumn<int>("orientation");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("upright Past")
+        << Upright << 0
+        << QStringLiteral("Fertile times. Material wealth. Needs that were fulfilled.");
+    QTest::newRow("upright Present")
+        << Upright << 1 << QStringLiteral("Fertility, material wealth. Needs are being fulfilled.");
+    QTest::newRow("upright Future")
+        << Upright << 2
+        << QStringLiteral("Fertility to come. Material wealth. Needs will be fulfilled.");
+    QTest::newRow("reversed Past")
+        << Reversed << 0
+        << QStringLiteral(
+               "Infertile times. Resources have been frittered away. A loss has been suffered.");
+    QTest::newRow("reversed Present")
+        << Reversed << 1
+        << QStringLiteral("Infertility. The frittering away of resources. A loss.");
+    QTest::newRow("reversed Future")
+        << Reversed << 2
+        << QStringLiteral(
+               "Infertility yet to come. Frittering away of resources. Losses will be incurred.");
+}
+
+// Also pins the index order of Meaning: a swap of orientation or position
+// shows here as the wrong one of these six texts.
+void TestCatalogue::empressMeaningsAreVerbatim()
+{
+    QFETCH(int, orientation);
+    QFETCH(int, position);
+    QFETCH(QString, text);
+    QCOMPARE(m_cards[Empress].Meaning[static_cast<std::size_t>(orientation)]
+                                     [static_cast<std::size_t>(position)],
+             text);
+}
+
+// A copied line would give two slots, or both orientations, the same reading.
+void TestCatalogue::everyMeaningIsDistinct()
+{
+    QSet<QString> seen;
+    for (const CardInfo &card : m_cards) {
+        for (const auto &orientation : card.Meaning) {
+            for (const QString &text : orientation) {
+                QVERIFY2(!seen.contains(text), qPrintable(card.Name + QStringLiteral(": ") + text));
+                seen.insert(text);
+            }
+        }
+    }
+}
+
+void TestCatalogue::meaningsAddressTheReaderBothWays()
+{
+    const QRegularExpression you = wholeWords(QStringLiteral("you"));
+    const QRegularExpression querent = wholeWords(QStringLiteral("querent"));
+    bool addressesYou = false;
+    bool speaksOfQuerent = false;
+    for (const CardInfo &card : m_cards) {
+        for (const auto &orientation : card.Meaning) {
+            for (const QString &text : orientation) {
+                addressesYou = addressesYou || you.match(text).hasMatch();
+                speaksOfQuerent = speaksOfQuerent || querent.match(text).hasMatch();
+            }
+        }
+    }
+    QVERIFY(addressesYou);
+    QVERIFY(speaksOfQuerent);
+}
+
+// Loading over stale records must leave nothing of them behind, so a second
+// call stores exactly what the first did.
+void TestCatalogue::reloadingOverwritesEveryField()
+{
+    CardCatalogue cards;
+    for (CardInfo &card : cards) {
+        card.Number = -1;
+        card.Name = QStringLiteral("stale");
+        for (auto &orientation : card.Meaning)
+            orientation.fill(QStringLiteral("stale"));
+    }
+    LoadCards(cards);
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        QCOMPARE(cards[i].Number, m_cards[i].Number);
+        QCOMPARE(cards[i].Name, m_cards[i].Name);
+        QCOMPARE(cards[i].Meaning, m_cards[i].Meaning);
+    }
+}
+
+// The meaning box has no scroll bar, so a fifth line at the start size would
+// be cut off unseen.
+void TestCatalogue::everyMeaningFitsItsBoxAtStartSize()
+{
+    const QFont font = meaningFont();
+    const QFontInfo info(font);
+    // Without the metric-compatible substitute for Arial the line count below
+    // would be measured with some other font and prove nothing.
+    QCOMPARE(info.family(), QStringLiteral("Liberation Sans"));
+    QCOMPARE(info.pixelSize(), 13);
+
+    QStringList overflowing;
+    for (const CardInfo &card : m_cards) {
+        for (const auto &orientation : card.Meaning) {
+            for (const QString &text : orientation) {
+                const int lines = wrappedLineCount(text, font);
+                if (lines > 4)
+                    overflowing << QStringLiteral("%1 lines: %2").arg(lines).arg(text);
+            }
+        }
+    }
+    QVERIFY2(overflowing.isEmpty(), qPrintable(overflowing.join(u'\n')));
+}
+
+QTEST_MAIN(TestCatalogue)
+#include "tst_catalogue.moc"
