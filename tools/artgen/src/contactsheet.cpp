@@ -1,0 +1,135 @@
+// own
+#include "contactsheet.h"
+
+// cairo
+#include <cairo.h>
+
+// std
+#include <algorithm>
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+constexpr int kMargin = 16;
+constexpr int kLabelHeight = 22;
+constexpr int kCardColumns = 6;
+constexpr int kTextureRepeat = 2;
+constexpr int kIconZoom = 6;
+
+struct SurfaceDeleter {
+    void operator()(cairo_surface_t *s) const { cairo_surface_destroy(s); }
+};
+struct ContextDeleter {
+    void operator()(cairo_t *c) const { cairo_destroy(c); }
+};
+using Surface = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
+
+Surface toSurface(const Raster &picture)
+{
+    Surface surface(
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, picture.width(), picture.height()));
+    unsigned char *rows = cairo_image_surface_get_data(surface.get());
+    const int stride = cairo_image_surface_get_stride(surface.get());
+    for (int y = 0; y < picture.height(); ++y) {
+        auto *row =
+            reinterpret_cast<std::uint32_t *>(rows + static_cast<std::ptrdiff_t>(y) * stride);
+        for (int x = 0; x < picture.width(); ++x) {
+            const std::uint8_t *p = picture.pixel(x, y);
+            const std::uint32_t a = p[3];
+            row[x] = a << 24 | (p[0] * a / 255) << 16 | (p[1] * a / 255) << 8 | (p[2] * a / 255);
+        }
+    }
+    cairo_surface_mark_dirty(surface.get());
+    return surface;
+}
+
+void paintScaled(cairo_t *cr, const Raster &picture, double x, double y, double zoom)
+{
+    Surface surface = toSurface(picture);
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, zoom, zoom);
+    cairo_set_source_surface(cr, surface.get(), 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+    cairo_paint(cr);
+    cairo_restore(cr);
+}
+
+void label(cairo_t *cr, const std::string &text, double x, double y)
+{
+    cairo_set_source_rgb(cr, 0.1, 0.1, 0.1);
+    cairo_move_to(cr, x, y + 15);
+    cairo_show_text(cr, text.c_str());
+}
+
+} // namespace
+
+void ContactSheet::add(const Raster &picture, const std::string &label, Layout layout)
+{
+    entries_.push_back({picture, label, layout});
+}
+
+void ContactSheet::save(const std::string &path) const
+{
+    constexpr int cardCell = 200 + kMargin;
+    constexpr int cardRow = 240 + kLabelHeight + kMargin;
+    int cards = 0;
+    for (const Entry &e : entries_)
+        cards += e.layout == Layout::Card ? 1 : 0;
+    const int cardRows = (cards + kCardColumns - 1) / kCardColumns;
+    constexpr int textureCell = 106 * kTextureRepeat + kMargin;
+    constexpr int bottomRow = 32 * kIconZoom + kLabelHeight + kMargin;
+    const int width = kMargin + std::max(kCardColumns * cardCell, 6 * textureCell + 32 * kIconZoom);
+    const int height = kMargin + cardRows * cardRow + bottomRow;
+
+    Surface sheet(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height));
+    std::unique_ptr<cairo_t, ContextDeleter> owner(cairo_create(sheet.get()));
+    cairo_t *cr = owner.get();
+    cairo_set_source_rgb(cr, 0.82, 0.82, 0.8);
+    cairo_paint(cr);
+    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, 12);
+
+    int card = 0;
+    int x = kMargin;
+    const int bottomY = kMargin + cardRows * cardRow;
+    for (const Entry &e : entries_) {
+        switch (e.layout) {
+        case Layout::Card: {
+            const double cx = kMargin + (card % kCardColumns) * cardCell;
+            const double cy = kMargin + (card / kCardColumns) * cardRow;
+            paintScaled(cr, e.picture, cx, cy, 1);
+            label(cr, e.label, cx, cy + 240);
+            ++card;
+            break;
+        }
+        case Layout::Texture:
+            for (int ty = 0; ty < kTextureRepeat; ++ty)
+                for (int tx = 0; tx < kTextureRepeat; ++tx)
+                    paintScaled(cr, e.picture, x + tx * e.picture.width(),
+                                bottomY + ty * e.picture.height(), 1);
+            label(cr, e.label + " (2 x 2)", x, bottomY + kTextureRepeat * e.picture.height());
+            x += textureCell;
+            break;
+        case Layout::Icon:
+            // A checkerboard behind the icon shows which pixels the mask clears.
+            for (int cy = 0; cy < 32; cy += 2)
+                for (int cx = 0; cx < 32; cx += 2) {
+                    const bool dark = ((cx + cy) / 2) % 2 == 0;
+                    cairo_set_source_rgb(cr, dark ? 0.6 : 0.9, dark ? 0.75 : 0.9, dark ? 0.6 : 0.9);
+                    cairo_rectangle(cr, x + cx * kIconZoom, bottomY + cy * kIconZoom, 2 * kIconZoom,
+                                    2 * kIconZoom);
+                    cairo_fill(cr);
+                }
+            paintScaled(cr, e.picture, x, bottomY, kIconZoom);
+            paintScaled(cr, e.picture, x + 32 * kIconZoom + kMargin, bottomY, 1);
+            label(cr, e.label, x, bottomY + 32 * kIconZoom);
+            x += 32 * kIconZoom + kMargin + 32 + kMargin;
+            break;
+        }
+    }
+    cairo_surface_flush(sheet.get());
+    if (cairo_surface_write_to_png(sheet.get(), path.c_str()) != CAIRO_STATUS_SUCCESS)
+        throw std::runtime_error(path + ": cannot write the contact sheet");
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+// own
+#include "raster.h"
+
+// std
+#include <string>
+#include <vector>
+
+// Reduces a picture to a small palette and writes it as a bare GIF89a: one
+// full-screen image, a global colour table of a fixed size, no extension
+// blocks, not interlaced.
+class GifEncoder {
+public:
+    struct Options {
+        int tableSize = 256;
+        int maxColours = 256;
+        float dither = 0.0f;
+        std::vector<Raster::Rgb> fixedColours;
+    };
+
+    // Returns the picture as the GIF shows it (each pixel replaced by its
+    // palette colour). Throws std::runtime_error on failure.
+    static Raster write(const Raster &picture, const Options &options, const std::string &path);
+
+    // Distinct colours of an opaque picture.
+    static int countColours(const Raster &picture);
+};

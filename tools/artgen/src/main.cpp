@@ -1,0 +1,129 @@
+// Generates the program's pictures from their vector sources: 22 card faces
+// (the card template around each face's subject), the card back, the
+// demonstration card, five background textures and the icon, plus a contact
+// sheet to look at them.
+
+// own
+#include "contactsheet.h"
+#include "gifencoder.h"
+#include "iconencoder.h"
+#include "picturetable.h"
+#include "sourcecomposer.h"
+#include "svgrenderer.h"
+
+// std
+#include <cmath>
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+struct Arguments {
+    std::filesystem::path sources;
+    std::filesystem::path output;
+    std::filesystem::path sheet;
+};
+
+void usage()
+{
+    std::fprintf(stderr, "usage: orvessa-artgen --sources DIR --output DIR [--sheet FILE.png]\n");
+}
+
+bool parse(int argc, char **argv, Arguments &args)
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string option = argv[i];
+        if (i + 1 >= argc)
+            return false;
+        const char *value = argv[++i];
+        if (option == "--sources")
+            args.sources = value;
+        else if (option == "--output")
+            args.output = value;
+        else if (option == "--sheet")
+            args.sheet = value;
+        else
+            return false;
+    }
+    return !args.sources.empty() && !args.output.empty();
+}
+
+double colourDistance(const Raster::Rgb &a, const Raster::Rgb &b)
+{
+    double sum = 0;
+    for (int c = 0; c < 3; ++c)
+        sum += (a[c] - b[c]) * (a[c] - b[c]);
+    return std::sqrt(sum);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    Arguments args;
+    if (!parse(argc, argv, args)) {
+        usage();
+        return 2;
+    }
+
+    try {
+        std::filesystem::create_directories(args.output);
+        const SourceComposer composer(args.sources);
+        ContactSheet sheet;
+
+        for (const PictureSpec &spec : pictureTable()) {
+            std::string svg;
+            std::string note;
+            if (spec.kind == PictureSpec::Kind::Face) {
+                bool hasSubject = false;
+                svg = composer.card(spec.face, &hasSubject);
+                if (!hasSubject)
+                    note = "  (no subject yet)";
+            } else {
+                svg = composer.picture(spec.source);
+            }
+            const Raster drawn = SvgRenderer::render(svg, spec.width, spec.height, spec.source);
+            const GifEncoder::Options options{spec.tableSize, spec.maxColours, spec.dither,
+                                              spec.fixedColours};
+            const Raster shown =
+                GifEncoder::write(drawn, options, (args.output / spec.name).string());
+
+            std::printf("%-14s %3d x %3d  table %3d  colours %3d/%3d", spec.name.c_str(),
+                        spec.width, spec.height, spec.tableSize, GifEncoder::countColours(shown),
+                        spec.maxColours);
+            if (spec.kind == PictureSpec::Kind::Texture) {
+                const Raster::Rgb mean = shown.averageColour();
+                std::printf(
+                    "  mean (%d,%d,%d) vs (%d,%d,%d) off %.0f  seams x %.1f/%.1f y %.1f/%.1f",
+                    mean[0], mean[1], mean[2], spec.companion[0], spec.companion[1],
+                    spec.companion[2], colourDistance(mean, spec.companion), shown.wrapColumnStep(),
+                    shown.interiorColumnStep(), shown.wrapRowStep(), shown.interiorRowStep());
+            }
+            std::printf("%s\n", note.c_str());
+            sheet.add(shown, spec.label,
+                      spec.kind == PictureSpec::Kind::Texture ? ContactSheet::Layout::Texture
+                                                              : ContactSheet::Layout::Card);
+        }
+
+        const Raster iconDrawn =
+            SvgRenderer::render(composer.picture("icon.svg"), IconEncoder::kSize,
+                                IconEncoder::kSize, "icon.svg", SvgRenderer::Backdrop::Transparent);
+        const Raster icon = IconEncoder::write(iconDrawn, (args.output / "orvessa.ico").string());
+        std::printf("%-14s  32 x  32  4 bpp, %d transparent pixels\n", "orvessa.ico",
+                    IconEncoder::kTransparentPixels);
+        sheet.add(icon, "icon (x6 and x1)", ContactSheet::Layout::Icon);
+
+        if (!args.sheet.empty()) {
+            if (args.sheet.has_parent_path())
+                std::filesystem::create_directories(args.sheet.parent_path());
+            sheet.save(args.sheet.string());
+            std::printf("contact sheet   %s\n", args.sheet.string().c_str());
+        }
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "orvessa-artgen: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}

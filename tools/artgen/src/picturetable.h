@@ -1,0 +1,34 @@
+#pragma once
+
+// own
+#include "raster.h"
+
+// std
+#include <string>
+#include <vector>
+
+// One picture the program embeds, with the format its slot demands.
+struct PictureSpec {
+    enum class Kind { Face, Picture, Texture };
+
+    Kind kind = Kind::Picture;
+    std::string name;   // output file name, e.g. "card07.gif"
+    std::string source; // SVG source, relative to the source folder
+    std::string label;  // caption on the contact sheet
+    int width = 0;
+    int height = 0;
+    int tableSize = 0;  // entries in the global colour table (a power of two)
+    int maxColours = 0; // distinct colours the pixels may use
+    float dither = 0.0f;
+    int face = -1;                         // card index for faces
+    Raster::Rgb companion{-1, -1, -1};     // plain colour shown beside a texture
+    std::vector<Raster::Rgb> fixedColours; // colours the palette must keep exactly
+};
+
+// The card's name as the catalogue spells it and its number as printed.
+const char *cardName(int face);
+std::string cardNumeral(int face);
+
+// All 29 pictures in the order of the image store: faces, back, pitch,
+// textures.
+std::vector<PictureSpec> pictureTable();

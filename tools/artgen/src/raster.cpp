@@ -1,0 +1,68 @@
+// own
+#include "raster.h"
+
+// std
+#include <cstdlib>
+
+Raster::Raster(int width, int height)
+    : width_(width), height_(height),
+      pixels_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0)
+{}
+
+Raster::Rgb Raster::averageColour() const
+{
+    std::array<double, 3> sum{};
+    for (int y = 0; y < height_; ++y)
+        for (int x = 0; x < width_; ++x)
+            for (int c = 0; c < 3; ++c)
+                sum[c] += pixel(x, y)[c];
+    const double n = static_cast<double>(width_) * height_;
+    Rgb mean{};
+    for (int c = 0; c < 3; ++c)
+        mean[c] = static_cast<int>(sum[c] / n + 0.5);
+    return mean;
+}
+
+double Raster::columnStep(int left, int right) const
+{
+    double sum = 0;
+    for (int y = 0; y < height_; ++y)
+        for (int c = 0; c < 3; ++c)
+            sum += std::abs(pixel(left, y)[c] - pixel(right, y)[c]);
+    return sum / height_;
+}
+
+double Raster::rowStep(int top, int bottom) const
+{
+    double sum = 0;
+    for (int x = 0; x < width_; ++x)
+        for (int c = 0; c < 3; ++c)
+            sum += std::abs(pixel(x, top)[c] - pixel(x, bottom)[c]);
+    return sum / width_;
+}
+
+double Raster::interiorColumnStep() const
+{
+    double sum = 0;
+    for (int x = 0; x + 1 < width_; ++x)
+        sum += columnStep(x, x + 1);
+    return sum / (width_ - 1);
+}
+
+double Raster::wrapColumnStep() const
+{
+    return columnStep(width_ - 1, 0);
+}
+
+double Raster::interiorRowStep() const
+{
+    double sum = 0;
+    for (int y = 0; y + 1 < height_; ++y)
+        sum += rowStep(y, y + 1);
+    return sum / (height_ - 1);
+}
+
+double Raster::wrapRowStep() const
+{
+    return rowStep(height_ - 1, 0);
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+// std
+#include <array>
+#include <cstdint>
+#include <vector>
+
+// An 8-bit RGBA picture, rows top to bottom, not premultiplied.
+class Raster {
+public:
+    using Rgb = std::array<int, 3>;
+
+    Raster() = default;
+    Raster(int width, int height);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    bool empty() const { return width_ == 0 || height_ == 0; }
+
+    std::uint8_t *data() { return pixels_.data(); }
+    const std::uint8_t *data() const { return pixels_.data(); }
+    std::uint8_t *pixel(int x, int y) { return pixels_.data() + offset(x, y); }
+    const std::uint8_t *pixel(int x, int y) const { return pixels_.data() + offset(x, y); }
+
+    // Mean colour over all pixels, used to compare a texture with the plain
+    // colour the window shows beside it.
+    Rgb averageColour() const;
+
+    // Mean colour step between horizontally (or vertically) adjacent pixels
+    // inside the picture, and the same step across the wrap-around edge. A
+    // texture tiles without a visible seam when the second is not larger.
+    double interiorColumnStep() const;
+    double wrapColumnStep() const;
+    double interiorRowStep() const;
+    double wrapRowStep() const;
+
+private:
+    std::size_t offset(int x, int y) const
+    {
+        return (static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+                static_cast<std::size_t>(x)) *
+               4;
+    }
+    double columnStep(int left, int right) const;
+    double rowStep(int top, int bottom) const;
+
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<std::uint8_t> pixels_;
+};

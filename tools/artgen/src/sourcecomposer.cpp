@@ -1,0 +1,82 @@
+// own
+#include "sourcecomposer.h"
+#include "picturetable.h"
+
+// std
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <utility>
+
+namespace {
+
+// Replaces every occurrence; a placeholder that is missing is an error in
+// the source, not something to skip quietly.
+void substitute(std::string &text, const std::string &placeholder, const std::string &value,
+                const std::string &what)
+{
+    std::size_t at = text.find(placeholder);
+    if (at == std::string::npos)
+        throw std::runtime_error(what + ": no " + placeholder + " to replace");
+    while (at != std::string::npos) {
+        text.replace(at, placeholder.size(), value);
+        at = text.find(placeholder, at + value.size());
+    }
+}
+
+// A document pasted inside another must not bring its XML declaration.
+std::string withoutDeclaration(std::string text)
+{
+    if (text.rfind("<?xml", 0) == 0) {
+        const std::size_t end = text.find("?>");
+        if (end != std::string::npos)
+            text.erase(0, end + 2);
+    }
+    return text;
+}
+
+} // namespace
+
+SourceComposer::SourceComposer(std::filesystem::path sourceDir) : dir_(std::move(sourceDir)) {}
+
+std::string SourceComposer::readFile(const std::filesystem::path &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        throw std::runtime_error(path.string() + ": cannot read");
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string SourceComposer::emblem() const
+{
+    return withoutDeclaration(readFile(dir_ / "emblem.svg"));
+}
+
+std::string SourceComposer::card(int face, bool *hasSubject) const
+{
+    std::string text = readFile(dir_ / "card-template.svg");
+    char stem[8];
+    std::snprintf(stem, sizeof stem, "%02d", face);
+    const std::filesystem::path fragment = dir_ / "faces" / (std::string(stem) + ".svg");
+    const bool exists = std::filesystem::exists(fragment);
+    if (hasSubject)
+        *hasSubject = exists;
+    const std::string what = "card-template.svg";
+    // The subject goes in last so that nothing inside a fragment is mistaken
+    // for a placeholder.
+    substitute(text, "@NUMBER@", cardNumeral(face), what);
+    substitute(text, "@NAME@", cardName(face), what);
+    substitute(text, "@SUBJECT@", exists ? readFile(fragment) : std::string(), what);
+    return text;
+}
+
+std::string SourceComposer::picture(const std::string &file) const
+{
+    std::string text = readFile(dir_ / file);
+    if (text.find("@EMBLEM@") != std::string::npos)
+        substitute(text, "@EMBLEM@", emblem(), file);
+    return text;
+}
