@@ -1,0 +1,56 @@
+# Entry points: `make run` and `make test` set up everything they need on a
+# fresh Debian 12 machine (packages, configure, build) before they act.
+
+BUILD     ?= build
+SAN_BUILD ?= build-san
+PREFIX    ?= /usr/local
+CMAKE_GEN ?= -G Ninja
+
+.PHONY: all deps build run test test-build test-sanitizers art bench install package clean
+
+all: build
+
+deps:
+	bash scripts/install-deps.sh build
+
+build: deps
+	cmake -S . -B $(BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVESSA_WERROR=ON
+	cmake --build $(BUILD)
+
+run: build
+	./$(BUILD)/orvessa-tarot
+
+# Every test twice: an optimised build with warnings as errors, then a debug
+# build under AddressSanitizer and UndefinedBehaviorSanitizer.
+test: test-build test-sanitizers
+
+test-build:
+	bash scripts/install-deps.sh test
+	cmake -S . -B $(BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVESSA_WERROR=ON
+	cmake --build $(BUILD)
+	ctest --test-dir $(BUILD) --output-on-failure
+
+test-sanitizers:
+	bash scripts/install-deps.sh test
+	cmake -S . -B $(SAN_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DORVESSA_WERROR=ON -DORVESSA_SANITIZE=ON
+	cmake --build $(SAN_BUILD)
+	ctest --test-dir $(SAN_BUILD) --output-on-failure
+
+art:
+	bash scripts/install-deps.sh art
+	bash scripts/make-art.sh
+
+bench:
+	bash scripts/install-deps.sh test
+	cmake -S . -B $(BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVESSA_WERROR=ON -DORVESSA_BENCH=ON
+	cmake --build $(BUILD)
+	QT_QPA_PLATFORM=offscreen ./$(BUILD)/bench/orvessa-bench
+
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+package: build
+	cd $(BUILD) && cpack -G DEB
+
+clean:
+	rm -rf $(BUILD) $(SAN_BUILD)

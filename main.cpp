@@ -1,0 +1,33 @@
+// own
+#include "platform/qtclipboard.h"
+#include "platform/qtmessagebox.h"
+#include "platform/systemclock.h"
+#include "platform/systemrandom.h"
+#include "window/cardsf.h"
+#include "window/services.h"
+
+// Qt
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Orvessa Tarot"));
+    QApplication::setApplicationVersion(QStringLiteral("2.0"));
+    QApplication::setDesktopFileName(QStringLiteral("org.orvessa.Tarot"));
+
+    orvessa::SystemRandom random;
+    orvessa::SystemClock clock;
+    orvessa::QtMessageBox messages;
+    orvessa::QtClipboard clipboard;
+    orvessa::Services services;
+    services.random = &random;
+    services.clock = &clock;
+    services.messages = &messages;
+    services.clipboard = &clipboard;
+
+    orvessa::CardsF window(services);
+    messages.setParent(&window);
+    window.show();
+    return app.exec();
+}

@@ -1,0 +1,29 @@
+// own
+#include "platform/clientarea.h"
+
+// Qt
+#include <QPainter>
+
+namespace orvessa {
+
+ClientArea::ClientArea(QWidget *parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    m_surface.resize(size(), devicePixelRatioF());
+}
+
+void ClientArea::paintEvent(QPaintEvent *)
+{
+    if (m_surface.image().devicePixelRatio() != devicePixelRatioF()) {
+        m_surface.resize(size(), devicePixelRatioF());
+    }
+    QPainter painter(this);
+    m_surface.draw(painter, QPoint(0, 0));
+}
+
+void ClientArea::resizeEvent(QResizeEvent *)
+{
+    m_surface.resize(size(), devicePixelRatioF());
+}
+
+} // namespace orvessa

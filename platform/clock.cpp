@@ -1,0 +1,24 @@
+// own
+#include "platform/clock.h"
+
+// Qt
+#include <QLocale>
+
+namespace orvessa {
+
+float secondsSinceMidnight(const QDateTime &moment)
+{
+    return static_cast<float>(moment.time().msecsSinceStartOfDay() / 1000.0);
+}
+
+QString dateText(const QDateTime &moment)
+{
+    return QLocale::system().toString(moment.date(), QLocale::ShortFormat);
+}
+
+QString timeText(const QDateTime &moment)
+{
+    return QLocale::system().toString(moment.time(), QLocale::ShortFormat);
+}
+
+} // namespace orvessa

@@ -1,0 +1,22 @@
+#pragma once
+
+// Qt
+#include <QDateTime>
+#include <QString>
+
+namespace orvessa {
+
+// The time of day, handed in so that tests can fix it.
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual QDateTime now() const = 0;
+};
+
+// Seconds since midnight with their fraction, as the deal reseeds with.
+float secondsSinceMidnight(const QDateTime &moment);
+// The user's locale's short forms for a date and for a time of day.
+QString dateText(const QDateTime &moment);
+QString timeText(const QDateTime &moment);
+
+} // namespace orvessa

@@ -1,0 +1,73 @@
+// own
+#include "platform/control.h"
+#include "platform/twips.h"
+
+namespace orvessa {
+
+Control::Control(QWidget *widget) : m_widget(widget)
+{
+    m_fontSize = widget->font().pointSizeF();
+}
+
+void Control::setLeftTwips(double twips)
+{
+    m_left = static_cast<float>(twips);
+    applyGeometry();
+}
+
+void Control::setTopTwips(double twips)
+{
+    m_top = static_cast<float>(twips);
+    applyGeometry();
+}
+
+void Control::setWidthTwips(double twips)
+{
+    m_width = static_cast<float>(twips);
+    applyGeometry();
+}
+
+void Control::setHeightTwips(double twips)
+{
+    m_height = static_cast<float>(twips);
+    applyGeometry();
+}
+
+void Control::setGeometryTwips(double left, double top, double width, double height)
+{
+    m_left = static_cast<float>(left);
+    m_top = static_cast<float>(top);
+    m_width = static_cast<float>(width);
+    m_height = static_cast<float>(height);
+    applyGeometry();
+}
+
+void Control::applyGeometry()
+{
+    m_widget->setGeometry(twipsToPixelRect(m_left, m_top, m_width, m_height));
+}
+
+void Control::setFontSize(double points)
+{
+    m_fontSize = points;
+    applyFont();
+}
+
+void Control::setDesignFont(const QString &family, double points, bool bold, bool italic)
+{
+    QFont font(family);
+    font.setBold(bold);
+    font.setItalic(italic);
+    m_widget->setFont(font);
+    setFontSize(points);
+}
+
+void Control::applyFont()
+{
+    QFont font = m_widget->font();
+    // Qt cannot realise a size of zero or less; the stored value stays as set.
+    font.setPointSizeF(m_fontSize > 0.01 ? m_fontSize : 0.01);
+    m_widget->setFont(font);
+}
+
+} // namespace orvessa

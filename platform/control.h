@@ -1,0 +1,53 @@
+#pragma once
+
+// Qt
+#include <QFont>
+#include <QWidget>
+
+namespace orvessa {
+
+// What every control of a form offers besides its widget: a position and a
+// size in twips and a font size in points, all kept exactly as set. Qt only
+// sees them rounded to pixels, so scaling a control many times over never
+// lets rounding accumulate.
+class Control {
+public:
+    explicit Control(QWidget *widget);
+    virtual ~Control() = default;
+
+    Control(const Control &) = delete;
+    Control &operator=(const Control &) = delete;
+
+    float leftTwips() const { return m_left; }
+    float topTwips() const { return m_top; }
+    float widthTwips() const { return m_width; }
+    float heightTwips() const { return m_height; }
+    void setLeftTwips(double twips);
+    void setTopTwips(double twips);
+    void setWidthTwips(double twips);
+    void setHeightTwips(double twips);
+    void setGeometryTwips(double left, double top, double width, double height);
+
+    double fontSize() const { return m_fontSize; }
+    void setFontSize(double points);
+    // Sets the face, size and style in one go, as the window's design does.
+    void setDesignFont(const QString &family, double points, bool bold, bool italic);
+
+    QWidget *widget() const { return m_widget; }
+
+    // Lays the widget out again from the twips values, for example after the
+    // screen's resolution changed.
+    void applyGeometry();
+
+private:
+    void applyFont();
+
+    QWidget *m_widget;
+    float m_left = 0;
+    float m_top = 0;
+    float m_width = 0;
+    float m_height = 0;
+    double m_fontSize = 0;
+};
+
+} // namespace orvessa

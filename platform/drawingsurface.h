@@ -1,0 +1,56 @@
+#pragma once
+
+// Qt
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+#include <QSize>
+
+namespace orvessa {
+
+// A persistent drawing surface: what is painted stays until painted over or
+// erased, and the owner redraws it whenever it is uncovered. Coordinates are
+// twips from the top-left corner of the drawing area; the surface keeps
+// device pixels so pictures stay sharp on high-dpi screens.
+class DrawingSurface {
+public:
+    DrawingSurface();
+
+    QColor backColor() const { return m_backColor; }
+    // Erases everything painted and fills the surface with the colour.
+    void setBackColor(const QColor &colour);
+
+    // Follows the drawing area's size. What was painted stays where it is;
+    // an area gained shows the background colour and picture.
+    void resize(const QSize &logicalSize, qreal devicePixelRatio);
+    QSize logicalSize() const { return m_logicalSize; }
+
+    // Paints the picture stretched into the rectangle. A negative width
+    // mirrors it left-right with x as the right edge, a negative height
+    // top-bottom with y as the bottom edge; both turn it by 180 degrees
+    // within the same rectangle.
+    void paintPicture(const QImage &picture, double x, double y, double width, double height);
+    // Paints the picture at its own size with its top-left corner at (x, y).
+    void paintPicture(const QImage &picture, double x, double y);
+
+    // The background picture: shown at its own size from the top-left
+    // corner in place of whatever was painted, and kept under later
+    // painting when the surface grows.
+    void setPicture(const QImage &picture);
+    const QImage &picture() const { return m_picture; }
+
+    // The surface in device pixels, with its device pixel ratio set.
+    const QImage &image() const { return m_image; }
+    void draw(QPainter &painter, const QPoint &at) const;
+
+private:
+    void fillBackground(QImage &target) const;
+
+    QColor m_backColor;
+    QImage m_picture;
+    QImage m_image;
+    QSize m_logicalSize;
+    qreal m_ratio = 1.0;
+};
+
+} // namespace orvessa

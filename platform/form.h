@@ -1,0 +1,87 @@
+#pragma once
+
+// own
+#include "platform/clientarea.h"
+#include "platform/control.h"
+
+// Qt
+#include <QMainWindow>
+#include <QMargins>
+
+// std
+#include <vector>
+
+namespace orvessa {
+
+// A top-level window as the program is written against it. Its width and
+// height are the OUTER size in twips: the frame and title bar the window
+// manager puts around it, the menu bar and the client area. Controls are
+// placed in the client area below the menu bar.
+//
+// Setting the width or height to a new value raises the resize handler at
+// once, nested inside the assignment, with the size as it then stands; a
+// size the program set that the window manager merely confirms later
+// raises nothing. A size the program set is read back exactly, fraction
+// included, as long as the window still has it.
+class Form : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit Form(QWidget *parent = nullptr);
+
+    float outerWidth() const { return m_outerWidth; }
+    float outerHeight() const { return m_outerHeight; }
+    void setOuterWidth(double twips);
+    void setOuterHeight(double twips);
+    // The size the window is designed with, rounded to whole pixels as the
+    // platform realises it. Raises no resize handler.
+    void setDesignSize(double width, double height);
+    // The position of the window's outer top-left corner on the screen.
+    void setDesignPosition(double left, double top);
+
+    QColor backColor() const;
+    // Fills the window with the colour, erasing whatever was painted on it.
+    void setBackColor(const QColor &colour);
+    // Paints a picture at its own size on the window's persistent surface.
+    void paintPicture(const QImage &picture, double x, double y);
+
+    ClientArea *clientArea() const { return m_client; }
+
+    // The form's controls in design order.
+    void addControl(Control *control) { m_controls.push_back(control); }
+    const std::vector<Control *> &controls() const { return m_controls; }
+
+    // The frame as the window manager draws it, in pixels (zero until the
+    // window is first mapped).
+    QMargins frameExtents() const { return m_frame; }
+
+    // How many resize passes have run since the window was created.
+    int resizePasses() const { return m_passes; }
+
+protected:
+    // The window's resize handler.
+    virtual void resizeHandler() = 0;
+
+    void resizeEvent(QResizeEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    QSize windowPixelsFor(double outerWidth, double outerHeight) const;
+    void applyOuterSize();
+    void runResizeHandler();
+    void syncFrameExtents();
+    void watchFrameExtents();
+
+    ClientArea *m_client;
+    std::vector<Control *> m_controls;
+    float m_outerWidth = 0;
+    float m_outerHeight = 0;
+    QMargins m_frame;
+    QSize m_handledSize;
+    int m_passes = 0;
+    int m_frameChecks = 0;
+    bool m_shown = false;
+    bool m_syncingFrame = false;
+};
+
+} // namespace orvessa

@@ -1,0 +1,21 @@
+// own
+#include "platform/label.h"
+
+namespace orvessa {
+
+Label::Label(QWidget *parent) : QLabel(parent), Control(this)
+{
+    setTextFormat(Qt::PlainText);
+    setAutoFillBackground(false);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void Label::setForeColor(const QColor &colour)
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::WindowText, colour);
+    setPalette(pal);
+}
+
+} // namespace orvessa

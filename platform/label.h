@@ -1,0 +1,23 @@
+#pragma once
+
+// own
+#include "platform/control.h"
+
+// Qt
+#include <QLabel>
+
+namespace orvessa {
+
+// A caption on a transparent background, so whatever the window shows
+// (colour or texture) shows around its text.
+class Label : public QLabel, public Control {
+    Q_OBJECT
+public:
+    explicit Label(QWidget *parent);
+
+    QString caption() const { return text(); }
+    void setCaption(const QString &caption) { setText(caption); }
+    void setForeColor(const QColor &colour);
+};
+
+} // namespace orvessa

@@ -1,0 +1,128 @@
+// own
+#include "platform/picturebox.h"
+
+// Qt
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+#include <QStyleOptionFrame>
+
+namespace orvessa {
+
+PictureBox::PictureBox(QWidget *parent, int borderPixels)
+    : QWidget(parent), Control(this), m_border(borderPixels)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+    resizeSurface();
+}
+
+void PictureBox::paintPicture(const QImage &picture, double x, double y, double width,
+                              double height)
+{
+    m_surface.paintPicture(picture, x, y, width, height);
+    update();
+}
+
+void PictureBox::setPicture(const QImage &picture)
+{
+    m_surface.setPicture(picture);
+    update();
+}
+
+void PictureBox::setBackColor(const QColor &colour)
+{
+    m_surface.setBackColor(colour);
+    update();
+}
+
+void PictureBox::setMouseIcon(const QCursor &cursor)
+{
+    m_mouseIcon = cursor;
+    setMousePointer(m_pointerKind);
+}
+
+void PictureBox::setMousePointer(int kind)
+{
+    m_pointerKind = kind;
+    if (kind == CustomPointer) {
+        setCursor(m_mouseIcon);
+    } else {
+        unsetCursor();
+    }
+}
+
+void PictureBox::resizeSurface()
+{
+    const QSize inner = size() - QSize(2 * m_border, 2 * m_border);
+    m_surface.resize(inner.expandedTo(QSize(0, 0)), devicePixelRatioF());
+}
+
+void PictureBox::paintEvent(QPaintEvent *)
+{
+    if (m_surface.image().devicePixelRatio() != devicePixelRatioF()) {
+        resizeSurface();
+    }
+    QPainter painter(this);
+    painter.setClipRect(rect().adjusted(m_border, m_border, -m_border, -m_border));
+    m_surface.draw(painter, QPoint(m_border, m_border));
+    painter.setClipping(false);
+    if (m_border > 0) {
+        QStyleOptionFrame frame;
+        frame.initFrom(this);
+        frame.rect = rect();
+        frame.lineWidth = m_border / 2 > 0 ? m_border / 2 : 1;
+        frame.midLineWidth = 0;
+        frame.state |= QStyle::State_Sunken;
+        style()->drawPrimitive(QStyle::PE_Frame, &frame, &painter, this);
+    }
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = rect().adjusted(m_border + 2, m_border + 2, -m_border - 2, -m_border - 2);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
+}
+
+void PictureBox::resizeEvent(QResizeEvent *)
+{
+    resizeSurface();
+}
+
+void PictureBox::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton) {
+        m_pressed = true;
+    }
+    QWidget::mousePressEvent(event);
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent *event)
+{
+    // A click is a press and a release of the left button over the box.
+    const bool inside = rect().contains(event->position().toPoint());
+    if (event->button() == Qt::LeftButton && m_pressed) {
+        m_pressed = false;
+        if (inside) {
+            emit clicked();
+        }
+    }
+    QWidget::mouseReleaseEvent(event);
+}
+
+void PictureBox::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        emit clicked();
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+} // namespace orvessa

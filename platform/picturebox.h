@@ -1,0 +1,58 @@
+#pragma once
+
+// own
+#include "platform/control.h"
+#include "platform/drawingsurface.h"
+
+// Qt
+#include <QCursor>
+#include <QWidget>
+
+namespace orvessa {
+
+// A picture box: a persistent drawing surface inside an optional sunken
+// border. Painting coordinates start at the inner top-left corner; what
+// falls beyond the drawing area is clipped.
+class PictureBox : public QWidget, public Control {
+    Q_OBJECT
+public:
+    // Pointer kinds: the platform's default, or the box's own pointer picture.
+    static constexpr int DefaultPointer = 0;
+    static constexpr int CustomPointer = 99;
+
+    PictureBox(QWidget *parent, int borderPixels);
+
+    int borderPixels() const { return m_border; }
+
+    void paintPicture(const QImage &picture, double x, double y, double width, double height);
+    void setPicture(const QImage &picture);
+    void setBackColor(const QColor &colour);
+    QColor backColor() const { return m_surface.backColor(); }
+
+    void setMouseIcon(const QCursor &cursor);
+    void setMousePointer(int kind);
+    int mousePointer() const { return m_pointerKind; }
+
+    const DrawingSurface &surface() const { return m_surface; }
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void resizeSurface();
+
+    DrawingSurface m_surface;
+    QCursor m_mouseIcon;
+    int m_border;
+    int m_pointerKind = DefaultPointer;
+    bool m_pressed = false;
+};
+
+} // namespace orvessa

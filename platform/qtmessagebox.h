@@ -1,0 +1,21 @@
+#pragma once
+
+// own
+#include "platform/messageboxservice.h"
+
+// Qt
+#include <QPointer>
+#include <QWidget>
+
+namespace orvessa {
+
+class QtMessageBox : public MessageBoxService {
+public:
+    void setParent(QWidget *parent) { m_parent = parent; }
+    void show(const QString &text, const QString &title) override;
+
+private:
+    QPointer<QWidget> m_parent;
+};
+
+} // namespace orvessa

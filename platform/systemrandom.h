@@ -1,0 +1,20 @@
+#pragma once
+
+// own
+#include "platform/randomsource.h"
+
+// std
+#include <random>
+
+namespace orvessa {
+
+class SystemRandom : public RandomSource {
+public:
+    void seed(float value) override;
+    double next() override;
+
+private:
+    std::mt19937_64 m_engine;
+};
+
+} // namespace orvessa

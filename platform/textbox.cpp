@@ -1,0 +1,31 @@
+// own
+#include "platform/textbox.h"
+
+namespace orvessa {
+
+TextBox::TextBox(QWidget *parent) : QTextEdit(parent), Control(this)
+{
+    setReadOnly(true);
+    setAcceptRichText(false);
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setLineWrapMode(QTextEdit::WidgetWidth);
+    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    setAutoFillBackground(true);
+}
+
+void TextBox::setBackColor(const QColor &colour)
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::Base, colour);
+    pal.setColor(QPalette::Window, colour);
+    setPalette(pal);
+}
+
+QColor TextBox::backColor() const
+{
+    return palette().color(QPalette::Base);
+}
+
+} // namespace orvessa

@@ -1,0 +1,24 @@
+#pragma once
+
+// own
+#include "platform/control.h"
+
+// Qt
+#include <QTextEdit>
+
+namespace orvessa {
+
+// A multi-line, read-only text box without border or scroll bars: its text
+// can be selected and copied but not changed. A hidden box keeps its text.
+class TextBox : public QTextEdit, public Control {
+    Q_OBJECT
+public:
+    explicit TextBox(QWidget *parent);
+
+    QString text() const { return toPlainText(); }
+    void setText(const QString &text) { setPlainText(text); }
+    void setBackColor(const QColor &colour);
+    QColor backColor() const;
+};
+
+} // namespace orvessa

@@ -1,0 +1,30 @@
+#pragma once
+
+// Qt
+#include <QString>
+
+// std
+#include <array>
+
+namespace orvessa {
+
+inline constexpr int CardCount = 22;
+inline constexpr int SlotCount = 3;
+
+// Orientation index, the first index of a card's meaning table.
+inline constexpr int Reversed = 0;
+inline constexpr int Upright = 1;
+
+// One card of the Major Arcana. The record's index in the catalogue is the
+// card's identity and equals Number; the same index names its face picture.
+struct CardInfo {
+    qint16 Number = 0;
+    QString Name;
+    // Meaning[orientation][position]: orientation 0 reversed, 1 upright;
+    // position 0 Past, 1 Present, 2 Future (the slot index).
+    std::array<std::array<QString, SlotCount>, 2> Meaning;
+};
+
+using CardCatalogue = std::array<CardInfo, CardCount>;
+
+} // namespace orvessa

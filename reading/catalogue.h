@@ -1,0 +1,12 @@
+#pragma once
+
+// own
+#include "reading/cardinfo.h"
+
+namespace orvessa {
+
+// Fills every record of the catalogue from the texts compiled into the
+// program. Calling it again stores the same values again.
+void LoadCards(CardCatalogue &cards);
+
+} // namespace orvessa

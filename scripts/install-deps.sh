@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the project needs and that are missing.
+# Usage: install-deps.sh [build|test|art|all] ...  (groups may be combined)
+set -euo pipefail
+
+build_pkgs=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools
+            libgl-dev fonts-liberation2)
+# What the tests need beyond the build: a real desktop for the end-to-end
+# run (X server, window manager, input, screenshots, clipboard, the
+# accessibility bus) and the validators for the desktop files.
+test_pkgs=(xvfb xauth openbox xdotool x11-utils imagemagick xclip dbus-x11 at-spi2-core
+           python3 python3-pyatspi desktop-file-utils appstream libbenchmark-dev)
+art_pkgs=(librsvg2-dev libcairo2-dev libimagequant-dev libgif-dev fonts-ebgaramond)
+
+want=()
+[ $# -eq 0 ] && set -- build
+for group in "$@"; do
+    case "$group" in
+    build) want+=("${build_pkgs[@]}") ;;
+    test) want+=("${build_pkgs[@]}" "${test_pkgs[@]}") ;;
+    art) want+=("${build_pkgs[@]}" "${art_pkgs[@]}") ;;
+    all) want+=("${build_pkgs[@]}" "${test_pkgs[@]}" "${art_pkgs[@]}") ;;
+    *) echo "install-deps: unknown group '$group'" >&2; exit 2 ;;
+    esac
+done
+
+missing=()
+for pkg in "${want[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
+        missing+=("$pkg")
+    fi
+done
+# Drop duplicates while keeping the order.
+mapfile -t missing < <(printf '%s\n' "${missing[@]}" | awk 'NF && !seen[$0]++')
+
+if [ ${#missing[@]} -eq 0 ]; then
+    exit 0
+fi
+
+echo "install-deps: installing ${missing[*]}"
+sudo=()
+if [ "$(id -u)" -ne 0 ]; then
+    sudo=(sudo)
+fi
+export DEBIAN_FRONTEND=noninteractive
+"${sudo[@]}" apt-get update -qq
+"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

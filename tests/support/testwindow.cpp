@@ -1,0 +1,21 @@
+// own
+#include "support/testwindow.h"
+
+namespace orvessa::test {
+
+TestWindow::TestWindow(std::vector<double> values) : random(std::move(values))
+{
+    window = std::make_unique<CardsF>(services());
+}
+
+Services TestWindow::services()
+{
+    Services s;
+    s.random = &random;
+    s.clock = &clock;
+    s.messages = &messages;
+    s.clipboard = &clipboard;
+    return s;
+}
+
+} // namespace orvessa::test

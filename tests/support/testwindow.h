@@ -1,0 +1,26 @@
+#pragma once
+
+// own
+#include "support/fakes.h"
+#include "support/scriptedrandom.h"
+#include "window/cardsf.h"
+#include "window/services.h"
+
+// std
+#include <memory>
+
+namespace orvessa::test {
+
+// A main window wired to stand-ins, as main() wires the real services.
+struct TestWindow {
+    ScriptedRandom random;
+    FixedClock clock;
+    RecordingMessageBox messages;
+    RecordingClipboard clipboard;
+    std::unique_ptr<CardsF> window;
+
+    explicit TestWindow(std::vector<double> values = {0.5});
+    Services services();
+};
+
+} // namespace orvessa::test

@@ -1,0 +1,298 @@
+// own
+#include "window/cardsf.h"
+#include "platform/clock.h"
+#include "platform/menuentry.h"
+#include "platform/rounding.h"
+#include "reading/catalogue.h"
+#include "reading/deal.h"
+#include "reading/slotview.h"
+#include "window/deck.h"
+
+// Qt
+#include <QCursor>
+#include <QIcon>
+#include <QMenuBar>
+#include <QPixmap>
+
+namespace orvessa {
+
+namespace {
+
+const QColor StartColour(0, 192, 0);
+
+// The three columns share one layout: member i starts 3000 twips right of
+// member i - 1.
+constexpr double ColumnLeft = 240;
+constexpr double ColumnStep = 3000;
+constexpr double ColumnWidth = 2655;
+
+constexpr int SlotBorder = 2;
+
+double columnLeft(int index)
+{
+    return ColumnLeft + ColumnStep * index;
+}
+
+} // namespace
+
+CardsF::CardsF(const Services &services, QWidget *parent) : Form(parent), m_services(services)
+{
+    setWindowTitle(QStringLiteral("Orvessa Tarot - v2.0"));
+    setDesignPosition(1890, 795);
+    setDesignSize(9195, 6135);
+    setBackColor(StartColour);
+    const QPixmap icon = QPixmap::fromImage(Deck::instance().icon());
+    setWindowIcon(QIcon(icon));
+
+    createControls();
+    createMenus();
+    Form_Load();
+}
+
+void CardsF::createControls()
+{
+    QWidget *area = clientArea();
+    const QCursor slotPointer(QPixmap::fromImage(Deck::instance().icon()), 16, 16);
+
+    // Design order: the windowed controls first, then the labels; each
+    // array from member 2 down to member 0.
+    for (int i = SlotCount - 1; i >= 0; --i) {
+        auto *slot = new PictureBox(area, SlotBorder);
+        slot->setGeometryTwips(columnLeft(i), 1080, ColumnWidth, 3135);
+        slot->setBackColor(StartColour);
+        slot->setMouseIcon(slotPointer);
+        slot->setMousePointer(PictureBox::CustomPointer);
+        connect(slot, &PictureBox::clicked, this, [this, i] { CardUse_Click(i); });
+        CardUse[i] = slot;
+        addControl(slot);
+    }
+    for (int i = SlotCount - 1; i >= 0; --i) {
+        auto *box = new TextBox(area);
+        box->setGeometryTwips(columnLeft(i), 4320, ColumnWidth, 1695);
+        box->setDesignFont(QStringLiteral("Arial"), 9.75, false, false);
+        box->setBackColor(StartColour);
+        box->hide();
+        Cdescript[i] = box;
+        addControl(box);
+    }
+    struct LabelDesign {
+        std::array<Label *, SlotCount> *array;
+        double top;
+        double points;
+        bool bold;
+        bool italic;
+    };
+    const LabelDesign labels[] = {
+        {&Cname, 600, 9, true, false},
+        {&Corient, 840, 8.25, false, true},
+        {&Cnum, 360, 9.75, true, false},
+        {&Ctense, 120, 12, true, false},
+    };
+    for (const LabelDesign &design : labels) {
+        for (int i = SlotCount - 1; i >= 0; --i) {
+            auto *label = new Label(area);
+            label->setGeometryTwips(columnLeft(i), design.top, ColumnWidth, 255);
+            label->setDesignFont(QStringLiteral("Arial"), design.points, design.bold,
+                                 design.italic);
+            label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+            (*design.array)[i] = label;
+            addControl(label);
+        }
+    }
+    for (Label *name : Cname) {
+        name->setForeColor(Qt::black);
+    }
+    const QString headings[SlotCount] = {QStringLiteral("Past"), QStringLiteral("Present"),
+                                         QStringLiteral("Future")};
+    for (int i = 0; i < SlotCount; ++i) {
+        Ctense[i]->setCaption(headings[i]);
+    }
+
+    // Labels are drawn beneath the windowed controls, as the runtime draws
+    // them: the orientation label's box reaches a pixel into the slot.
+    for (int i = 0; i < SlotCount; ++i) {
+        CardUse[i]->raise();
+        Cdescript[i]->raise();
+    }
+
+    // Keyboard order: the meaning boxes, then the slots; labels never take
+    // the focus.
+    QWidget *previous = nullptr;
+    for (QWidget *w : {static_cast<QWidget *>(Cdescript[0]), static_cast<QWidget *>(Cdescript[1]),
+                       static_cast<QWidget *>(Cdescript[2]), static_cast<QWidget *>(CardUse[0]),
+                       static_cast<QWidget *>(CardUse[1]), static_cast<QWidget *>(CardUse[2])}) {
+        if (previous) {
+            setTabOrder(previous, w);
+        }
+        previous = w;
+    }
+}
+
+QAction *CardsF::addEntry(QMenu *menu, const QString &caption, void (CardsF::*handler)())
+{
+    QAction *entry = menu->addAction(caption);
+    if (handler) {
+        bindClick(entry, [this, handler] { (this->*handler)(); });
+    }
+    return entry;
+}
+
+void CardsF::createMenus()
+{
+    QMenuBar *bar = menuBar();
+
+    FileOp = bar->addMenu(QStringLiteral("File"));
+    FileNew = addEntry(FileOp, QStringLiteral("New Reading"), &CardsF::FileNew_Click);
+    FileLine = FileOp->addSeparator();
+    FileSave = addEntry(FileOp, QStringLiteral("Save as TXT"), &CardsF::FileSave_Click);
+
+    options = bar->addMenu(QStringLiteral("Options"));
+    OpReversal = addEntry(options, QStringLiteral("Reversal"), &CardsF::OpReversal_Click);
+    OpDuplicate = addEntry(options, QStringLiteral("Duplicate"), &CardsF::OpDuplicate_Click);
+    OpMouse = addEntry(options, QStringLiteral("Mouse Pointer"), &CardsF::OpMouse_Click);
+    for (QAction *entry : {OpReversal, OpDuplicate, OpMouse}) {
+        entry->setCheckable(true);
+        entry->setChecked(true);
+    }
+    OpBackground = options->addMenu(QStringLiteral("Background"));
+    OpBackRed = addEntry(OpBackground, QStringLiteral("Red"), &CardsF::OpBackRed_Click);
+    OpBackGreen = addEntry(OpBackground, QStringLiteral("Green"), &CardsF::OpBackGreen_Click);
+    OpBackYellow = addEntry(OpBackground, QStringLiteral("Yellow"), &CardsF::OpBackYellow_Click);
+    OpBackBlue = addEntry(OpBackground, QStringLiteral("Blue"), &CardsF::OpBackBlue_Click);
+    OpBackMagenta = addEntry(OpBackground, QStringLiteral("Magenta"), &CardsF::OpBackMagenta_Click);
+    OpBackCyan = addEntry(OpBackground, QStringLiteral("Cyan"), &CardsF::OpBackCyan_Click);
+    OpBackWhite = addEntry(OpBackground, QStringLiteral("White"), &CardsF::OpBackWhite_Click);
+    OpBackLine = OpBackground->addSeparator();
+    OpBackFire = addEntry(OpBackground, QStringLiteral("Fire"), &CardsF::OpBackFire_Click);
+    OpBackGrass = addEntry(OpBackground, QStringLiteral("Grass"), &CardsF::OpBackGrass_Click);
+    OpBackSand = addEntry(OpBackground, QStringLiteral("Sand"), &CardsF::OpBackSand_Click);
+    OpBackSky = addEntry(OpBackground, QStringLiteral("Sky"), &CardsF::OpBackSky_Click);
+    OpBackWater = addEntry(OpBackground, QStringLiteral("Water"), &CardsF::OpBackWater_Click);
+    OpLine = options->addSeparator();
+    OpSave = addEntry(options, QStringLiteral("Save Options"), nullptr);
+    OpSave->setEnabled(false);
+
+    Help = bar->addMenu(QStringLiteral("Help"));
+    HelpIntruct = addEntry(Help, QStringLiteral("Instructions"), &CardsF::HelpIntruct_Click);
+    HelpAbout = addEntry(Help, QStringLiteral("About"), &CardsF::HelpAbout_Click);
+}
+
+void CardsF::Form_Load()
+{
+    const QSizeF back = Deck::instance().cardBackSize();
+    for (int i = 0; i < SlotCount; ++i) {
+        CardUse[i]->setHeightTwips(static_cast<float>(back.height() * 0.86));
+        CardUse[i]->setWidthTwips(static_cast<float>(back.width() * 0.86));
+    }
+
+    const float width = outerWidth();
+    m_geometry.WinXsize = width;
+    m_geometry.OldWinXsize = m_geometry.WinXsize;
+    m_geometry.xlock = m_geometry.WinXsize;
+
+    const qint16 height = toInt16(outerHeight());
+    m_geometry.WinYsize = height;
+    m_geometry.OldWinYsize = height;
+    m_geometry.ylock = height;
+
+    m_geometry.XYdiff = toInt16(static_cast<double>(width) - height);
+
+    LoadCards(Cards);
+    DealCards();
+}
+
+void CardsF::Form_Resize()
+{
+    for (int i = 0; i < SlotCount; ++i) {
+        ShowCard(i);
+    }
+}
+
+void CardsF::ScaleFonts() {}
+
+void CardsF::ShowCard(int Index)
+{
+    PictureBox *slot = CardUse[Index];
+    const double W = slot->widthTwips();
+    const double H = slot->heightTwips();
+    const SlotView view = viewSlot(m_reading, Cards, Index, OpReversal->isChecked());
+
+    if (!view.faceUp) {
+        slot->paintPicture(Deck::instance().CardBack(), 0, 0, W, H);
+        Cdescript[Index]->hide();
+        Cname[Index]->setCaption(QString());
+        Cnum[Index]->setCaption(QString());
+        Corient[Index]->setCaption(QString());
+        return;
+    }
+
+    Cnum[Index]->setCaption(view.number);
+    Cname[Index]->setCaption(view.name);
+    Corient[Index]->setCaption(view.orientation);
+    const QImage &face = Deck::instance().Card(view.card);
+    if (view.reversed) {
+        slot->paintPicture(face, W, H, -W, -H);
+    } else {
+        slot->paintPicture(face, 0, 0, W, H);
+    }
+    Cdescript[Index]->show();
+    Cdescript[Index]->setText(view.meaning);
+}
+
+void CardsF::CardUse_Click(int Index)
+{
+    m_reading.FaceUp[Index] = -1;
+    ShowCard(Index);
+}
+
+void CardsF::DealCards()
+{
+    dealReading(m_reading, *m_services.random, secondsSinceMidnight(m_services.clock->now()),
+                OpDuplicate->isChecked());
+    for (int s = 0; s < SlotCount; ++s) {
+        ShowCard(s);
+    }
+}
+
+void CardsF::FileNew_Click()
+{
+    DealCards();
+}
+
+void CardsF::FileSave_Click() {}
+
+void CardsF::OpReversal_Click() {}
+
+void CardsF::OpDuplicate_Click() {}
+
+void CardsF::OpMouse_Click() {}
+
+void CardsF::OpBackRed_Click() {}
+
+void CardsF::OpBackGreen_Click() {}
+
+void CardsF::OpBackYellow_Click() {}
+
+void CardsF::OpBackBlue_Click() {}
+
+void CardsF::OpBackMagenta_Click() {}
+
+void CardsF::OpBackCyan_Click() {}
+
+void CardsF::OpBackWhite_Click() {}
+
+void CardsF::OpBackFire_Click() {}
+
+void CardsF::OpBackGrass_Click() {}
+
+void CardsF::OpBackSand_Click() {}
+
+void CardsF::OpBackSky_Click() {}
+
+void CardsF::OpBackWater_Click() {}
+
+void CardsF::HelpIntruct_Click() {}
+
+void CardsF::HelpAbout_Click() {}
+
+} // namespace orvessa

@@ -1,0 +1,19 @@
+#pragma once
+
+namespace orvessa {
+
+class ClipboardService;
+class Clock;
+class MessageBoxService;
+class RandomSource;
+
+// What the main window takes from outside, handed in by main() so that the
+// tests can put their own in place.
+struct Services {
+    RandomSource *random = nullptr;
+    Clock *clock = nullptr;
+    MessageBoxService *messages = nullptr;
+    ClipboardService *clipboard = nullptr;
+};
+
+} // namespace orvessa
