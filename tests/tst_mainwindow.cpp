@@ -1,21 +1,359 @@
 // own
+#include "platform/drawingsurface.h"
+#include "platform/twips.h"
 #include "support/testwindow.h"
+#include "window/deck.h"
 
 // Qt
 #include <QTest>
 
 using namespace orvessa;
 
+namespace {
+
+// A deal script: orientation flags for positions 0 to 2 (the rest upright),
+// then the cards of positions 0 to 2 drawn with duplicates allowed.
+std::vector<double> dealScript(std::array<int, 3> flags, std::array<int, 3> cards)
+{
+    std::vector<double> values;
+    for (int i = 0; i < CardCount; ++i) {
+        values.push_back(i < 3 ? (flags[i] + 0.5) / 2 : 0.75);
+    }
+    for (int i = 0; i < CardCount; ++i) {
+        values.push_back(((i < 3 ? cards[i] : 9) + 0.5) / CardCount);
+    }
+    return values;
+}
+
+QImage painted(const QImage &picture, double x, double y, double w, double h, QSize size)
+{
+    DrawingSurface surface;
+    surface.resize(size, 1.0);
+    surface.paintPicture(picture, x, y, w, h);
+    return surface.image();
+}
+
+} // namespace
+
 class TestMainWindow : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void startsFaceDown();
+    void loadSizesSlotsFromTheCardBackAndRecordsTheStartGeometry();
+    void imageStoreReportsPictureBoxSizes();
+    void menusStartAsDesigned_data();
+    void menusStartAsDesigned();
+    void menusCarryNoAccessKeysOrShortcuts();
+    void slotControlsComeInDesignOrder();
+    void keyboardVisitsMeaningBoxesThenSlots();
+    void startsWithThreeCardBacksAndHiddenEmptyMeanings();
+    void showCardRendersTheSlot_data();
+    void showCardRendersTheSlot();
+    void faceDownSlotKeepsItsLastMeaning();
+    void clickingAFaceUpCardShowsItAgain();
+    void reversedFaceIsTheUprightFaceTurnedPixelForPixel();
+    void newReadingUsesTheClockAndTheDuplicateMark();
 };
 
-void TestMainWindow::startsFaceDown()
+void TestMainWindow::loadSizesSlotsFromTheCardBackAndRecordsTheStartGeometry()
 {
     test::TestWindow t;
-    QCOMPARE(t.window->windowTitle(), QStringLiteral("Orvessa Tarot - v2.0"));
+    CardsF &w = *t.window;
+    for (int i = 0; i < SlotCount; ++i) {
+        // 0.86 of the card back's 3060 x 3660: a little narrower and taller
+        // than the 2655 x 3135 laid out, from the same corner.
+        QCOMPARE(w.CardUse[i]->widthTwips(), 2631.6f);
+        QCOMPARE(w.CardUse[i]->heightTwips(), 3147.6f);
+        QCOMPARE(w.CardUse[i]->leftTwips(), float(240 + 3000 * i));
+        QCOMPARE(w.CardUse[i]->topTwips(), 1080.f);
+        QCOMPARE(w.Cdescript[i]->widthTwips(), 2655.f);
+        QCOMPARE(w.Cname[i]->widthTwips(), 2655.f);
+    }
+    const GeometryState &g = w.geometryState();
+    QCOMPARE(g.xlock, 9195.0);
+    QCOMPARE(g.ylock, qint16(6135));
+    QCOMPARE(g.XYdiff, qint16(3060));
+    QCOMPARE(g.WinXsize, 9195.0);
+    QCOMPARE(g.OldWinXsize, 9195.0);
+    QCOMPARE(g.WinYsize, qint16(6135));
+    QCOMPARE(g.OldWinYsize, qint16(6135));
+    QCOMPARE(g.FontRatio, 0.f);
+    QCOMPARE(w.outerWidth(), 9195.f);
+    QCOMPARE(w.outerHeight(), 6135.f);
+}
+
+void TestMainWindow::imageStoreReportsPictureBoxSizes()
+{
+    const Deck &deck = Deck::instance();
+    QCOMPARE(deck.cardBackSize(), QSizeF(3060, 3660));
+    QCOMPARE(deck.cardPitchSize(), QSizeF(3060, 3660));
+    for (int card = 0; card < CardCount; ++card) {
+        QCOMPARE(deck.cardSize(card), QSizeF(3030, 3630));
+    }
+    for (int texture = 0; texture < Deck::TextureCount; ++texture) {
+        QCOMPARE(deck.backGndSize(texture), QSizeF(1590, 1185));
+    }
+}
+
+void TestMainWindow::menusStartAsDesigned_data()
+{
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QStringList>("captions");
+    QTest::addColumn<QStringList>("checked");
+    QTest::addColumn<QStringList>("disabled");
+
+    QTest::newRow("File") << QStringLiteral("File")
+                          << QStringList{QStringLiteral("New Reading"), QString(),
+                                         QStringLiteral("Save as TXT")}
+                          << QStringList() << QStringList();
+    QTest::newRow("Options") << QStringLiteral("Options")
+                             << QStringList{QStringLiteral("Reversal"),
+                                            QStringLiteral("Duplicate"),
+                                            QStringLiteral("Mouse Pointer"),
+                                            QStringLiteral("Background"),
+                                            QString(),
+                                            QStringLiteral("Save Options")}
+                             << QStringList{QStringLiteral("Reversal"), QStringLiteral("Duplicate"),
+                                            QStringLiteral("Mouse Pointer")}
+                             << QStringList{QStringLiteral("Save Options")};
+    QTest::newRow("Background") << QStringLiteral("Background")
+                                << QStringList{QStringLiteral("Red"),     QStringLiteral("Green"),
+                                               QStringLiteral("Yellow"),  QStringLiteral("Blue"),
+                                               QStringLiteral("Magenta"), QStringLiteral("Cyan"),
+                                               QStringLiteral("White"),   QString(),
+                                               QStringLiteral("Fire"),    QStringLiteral("Grass"),
+                                               QStringLiteral("Sand"),    QStringLiteral("Sky"),
+                                               QStringLiteral("Water")}
+                                << QStringList() << QStringList();
+    QTest::newRow("Help") << QStringLiteral("Help")
+                          << QStringList{QStringLiteral("Instructions"), QStringLiteral("About")}
+                          << QStringList() << QStringList();
+}
+
+void TestMainWindow::menusStartAsDesigned()
+{
+    QFETCH(QString, menu);
+    QFETCH(QStringList, captions);
+    QFETCH(QStringList, checked);
+    QFETCH(QStringList, disabled);
+
+    test::TestWindow t;
+    CardsF &w = *t.window;
+    QMenu *found = nullptr;
+    for (QMenu *m : {w.FileOp, w.options, w.OpBackground, w.Help}) {
+        if (m->title() == menu) {
+            found = m;
+        }
+    }
+    QVERIFY(found);
+    QStringList actual;
+    for (QAction *entry : found->actions()) {
+        actual << (entry->isSeparator() ? QString() : entry->text());
+        if (entry->isSeparator()) {
+            continue;
+        }
+        QCOMPARE(entry->isChecked(), checked.contains(entry->text()));
+        QCOMPARE(entry->isEnabled(), !disabled.contains(entry->text()));
+    }
+    QCOMPARE(actual, captions);
+}
+
+void TestMainWindow::menusCarryNoAccessKeysOrShortcuts()
+{
+    test::TestWindow t;
+    const auto entries = t.window->findChildren<QAction *>();
+    QVERIFY(entries.size() >= 27);
+    for (QAction *entry : entries) {
+        QVERIFY2(!entry->text().contains(QLatin1Char('&')), qPrintable(entry->text()));
+        QVERIFY2(entry->shortcut().isEmpty(), qPrintable(entry->text()));
+    }
+}
+
+void TestMainWindow::slotControlsComeInDesignOrder()
+{
+    test::TestWindow t;
+    CardsF &w = *t.window;
+    std::vector<Control *> expected;
+    for (int i = 2; i >= 0; --i) {
+        expected.push_back(w.CardUse[i]);
+    }
+    for (int i = 2; i >= 0; --i) {
+        expected.push_back(w.Cdescript[i]);
+    }
+    for (auto *array : {&w.Cname, &w.Corient, &w.Cnum, &w.Ctense}) {
+        for (int i = 2; i >= 0; --i) {
+            expected.push_back((*array)[i]);
+        }
+    }
+    QCOMPARE(w.controls(), expected);
+}
+
+void TestMainWindow::keyboardVisitsMeaningBoxesThenSlots()
+{
+    test::TestWindow t;
+    CardsF &w = *t.window;
+    const QList<QWidget *> order = {w.Cdescript[0], w.Cdescript[1], w.Cdescript[2],
+                                    w.CardUse[0],   w.CardUse[1],   w.CardUse[2]};
+    QList<QWidget *> seen;
+    QWidget *at = w.Cdescript[0];
+    for (int step = 0; step < 200 && seen.size() < order.size(); ++step) {
+        if (order.contains(at) && !seen.contains(at)) {
+            seen << at;
+        }
+        at = at->nextInFocusChain();
+    }
+    QCOMPARE(seen, order);
+    for (Label *label : w.Cnum) {
+        QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+    }
+}
+
+void TestMainWindow::startsWithThreeCardBacksAndHiddenEmptyMeanings()
+{
+    test::TestWindow t;
+    CardsF &w = *t.window;
+    const QStringList headings = {QStringLiteral("Past"), QStringLiteral("Present"),
+                                  QStringLiteral("Future")};
+    for (int i = 0; i < SlotCount; ++i) {
+        QCOMPARE(w.Ctense[i]->caption(), headings[i]);
+        QVERIFY(w.Cnum[i]->caption().isEmpty());
+        QVERIFY(w.Cname[i]->caption().isEmpty());
+        QVERIFY(w.Corient[i]->caption().isEmpty());
+        QVERIFY(w.Cdescript[i]->isHidden());
+        QVERIFY(w.Cdescript[i]->text().isEmpty());
+        const PictureBox *slot = w.CardUse[i];
+        const QImage expected = painted(Deck::instance().CardBack(), 0, 0, slot->widthTwips(),
+                                        slot->heightTwips(), slot->surface().logicalSize());
+        QCOMPARE(slot->surface().image(), expected);
+    }
+}
+
+void TestMainWindow::showCardRendersTheSlot_data()
+{
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<bool>("reversal");
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("reversed");
+
+    // Slots hold THE EMPRESS (flag 0), THE FOOL (flag 1) and THE EMPRESS
+    // again (flag 0).
+    QTest::newRow("flag 0 with Reversal checked shows reversed")
+        << 0 << true << QStringLiteral("3") << QStringLiteral("THE EMPRESS") << true;
+    QTest::newRow("flag 1 shows upright; The Fool is number 0")
+        << 1 << true << QStringLiteral("0") << QStringLiteral("THE FOOL") << false;
+    QTest::newRow("flag 0 with Reversal unchecked shows upright")
+        << 2 << false << QStringLiteral("3") << QStringLiteral("THE EMPRESS") << false;
+    QTest::newRow("the same card elsewhere reads its own position")
+        << 2 << true << QStringLiteral("3") << QStringLiteral("THE EMPRESS") << true;
+}
+
+void TestMainWindow::showCardRendersTheSlot()
+{
+    QFETCH(int, slot);
+    QFETCH(bool, reversal);
+    QFETCH(QString, number);
+    QFETCH(QString, name);
+    QFETCH(bool, reversed);
+
+    test::TestWindow t(dealScript({0, 1, 0}, {3, 0, 3}));
+    CardsF &w = *t.window;
+    w.OpReversal->setChecked(reversal);
+    w.CardUse_Click(slot);
+
+    QCOMPARE(w.reading().FaceUp[slot], qint16(-1));
+    QCOMPARE(w.Cnum[slot]->caption(), number);
+    QCOMPARE(w.Cname[slot]->caption(), name);
+    QCOMPARE(w.Corient[slot]->caption(), reversed ? QStringLiteral("Reversed") : QString());
+    QVERIFY(!w.Cdescript[slot]->isHidden());
+    const CardInfo &card = w.cards()[number.toInt()];
+    QCOMPARE(w.Cdescript[slot]->text(), card.Meaning[reversed ? Reversed : Upright][slot]);
+
+    const PictureBox *box = w.CardUse[slot];
+    const double W = box->widthTwips();
+    const double H = box->heightTwips();
+    const QImage &face = Deck::instance().Card(number.toInt());
+    const QImage expected = reversed ? painted(face, W, H, -W, -H, box->surface().logicalSize())
+                                     : painted(face, 0, 0, W, H, box->surface().logicalSize());
+    QCOMPARE(box->surface().image(), expected);
+
+    // The other slots stay face down.
+    for (int other = 0; other < SlotCount; ++other) {
+        if (other != slot) {
+            QVERIFY(w.Cname[other]->caption().isEmpty());
+            QVERIFY(w.Cdescript[other]->isHidden());
+        }
+    }
+}
+
+void TestMainWindow::faceDownSlotKeepsItsLastMeaning()
+{
+    test::TestWindow t(dealScript({1, 1, 1}, {17, 4, 8}));
+    CardsF &w = *t.window;
+    w.CardUse_Click(0);
+    const QString meaning = w.Cdescript[0]->text();
+    QCOMPARE(meaning, w.cards()[17].Meaning[Upright][0]);
+
+    w.FileNew_Click();
+    QVERIFY(w.Cdescript[0]->isHidden());
+    QCOMPARE(w.Cdescript[0]->text(), meaning);
+    QVERIFY(w.Cnum[0]->caption().isEmpty());
+    QVERIFY(w.Cname[0]->caption().isEmpty());
+    QVERIFY(w.Corient[0]->caption().isEmpty());
+    QCOMPARE(w.reading().FaceUp[0], qint16(0));
+}
+
+void TestMainWindow::clickingAFaceUpCardShowsItAgain()
+{
+    test::TestWindow t(dealScript({0, 0, 0}, {12, 12, 12}));
+    CardsF &w = *t.window;
+    w.CardUse_Click(1);
+    const QImage first = w.CardUse[1]->surface().image();
+    w.CardUse_Click(1);
+    QCOMPARE(w.reading().FaceUp[1], qint16(-1));
+    QCOMPARE(w.Corient[1]->caption(), QStringLiteral("Reversed"));
+    QCOMPARE(w.CardUse[1]->surface().image(), first);
+
+    // Reversal unchecked in between: the next rendering shows it upright,
+    // picture, label and meaning together.
+    w.OpReversal->setChecked(false);
+    QCOMPARE(w.Corient[1]->caption(), QStringLiteral("Reversed"));
+    w.CardUse_Click(1);
+    QVERIFY(w.Corient[1]->caption().isEmpty());
+    QCOMPARE(w.Cdescript[1]->text(), w.cards()[12].Meaning[Upright][1]);
+    QVERIFY(w.CardUse[1]->surface().image() != first);
+}
+
+void TestMainWindow::reversedFaceIsTheUprightFaceTurnedPixelForPixel()
+{
+    // Painted into a surface exactly the size of the rectangle, so nothing
+    // is clipped: the reversed painting fills the same rectangle, turned.
+    const double W = 2631.6;
+    const double H = 3147.6;
+    const QSize size(twipsToPixelsX(W), twipsToPixelsY(H));
+    for (int card : {0, 10, 21}) {
+        const QImage &face = Deck::instance().Card(card);
+        const QImage upright = painted(face, 0, 0, W, H, size);
+        const QImage reversed = painted(face, W, H, -W, -H, size);
+        QCOMPARE(reversed, upright.mirrored(true, true));
+        QVERIFY(reversed != upright);
+    }
+}
+
+void TestMainWindow::newReadingUsesTheClockAndTheDuplicateMark()
+{
+    test::TestWindow t(dealScript({1, 1, 1}, {6, 6, 6}));
+    CardsF &w = *t.window;
+    QCOMPARE(t.random.draws(), 44);
+    QCOMPARE(t.random.seeds().back(), secondsSinceMidnight(t.clock.moment));
+    QCOMPARE(w.reading().Drawn[0], qint16(6));
+    QCOMPARE(w.reading().Drawn[1], qint16(6));
+
+    w.OpDuplicate->setChecked(false);
+    t.clock.moment = t.clock.moment.addSecs(90);
+    w.FileNew_Click();
+    QCOMPARE(t.random.draws(), 88);
+    QCOMPARE(t.random.seeds().back(), secondsSinceMidnight(t.clock.moment));
+    QVERIFY(w.reading().Drawn[0] != w.reading().Drawn[1]);
 }
 
 QTEST_MAIN(TestMainWindow)
