@@ -45,6 +45,7 @@ void Control::setGeometryTwips(double left, double top, double width, double hei
 void Control::applyGeometry()
 {
     m_widget->setGeometry(twipsToPixelRect(m_left, m_top, m_width, m_height));
+    geometryApplied();
 }
 
 void Control::setFontSize(double points)

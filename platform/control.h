@@ -39,6 +39,11 @@ public:
     // screen's resolution changed.
     void applyGeometry();
 
+protected:
+    // Called after the widget took its new pixel geometry; a hidden widget
+    // gets its resize event only when shown, and some controls cannot wait.
+    virtual void geometryApplied() {}
+
 private:
     void applyFont();
 

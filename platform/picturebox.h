@@ -39,6 +39,7 @@ signals:
     void clicked();
 
 protected:
+    void geometryApplied() override { resizeSurface(); }
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;

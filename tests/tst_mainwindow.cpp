@@ -221,6 +221,11 @@ void TestMainWindow::startsWithThreeCardBacksAndHiddenEmptyMeanings()
         QVERIFY(w.Cdescript[i]->isHidden());
         QVERIFY(w.Cdescript[i]->text().isEmpty());
         const PictureBox *slot = w.CardUse[i];
+        // The drawing area is the slot inside its border, sized before the
+        // window is first shown.
+        QCOMPARE(slot->surface().logicalSize(),
+                 slot->size() - QSize(2 * slot->borderPixels(), 2 * slot->borderPixels()));
+        QCOMPARE(slot->size(), QSize(175, 210));
         const QImage expected = painted(Deck::instance().CardBack(), 0, 0, slot->widthTwips(),
                                         slot->heightTwips(), slot->surface().logicalSize());
         QCOMPARE(slot->surface().image(), expected);
