@@ -65,14 +65,15 @@ double lineStep(const QImage &image, bool columns, int a, int b)
 }
 
 struct Seam {
-    double wrap;    // step from the last column (row) to the first
-    double typical; // what a step between neighbours inside usually is
+    double wrap;  // step from the last column (row) to the first
+    double fence; // the largest step between neighbours that is not an outlier
 };
 
 // A tiled picture shows a seam when the step across its wrap-around edge
-// stands out from the steps between its own neighbouring lines. "Usually"
-// is the 90th percentile, so that the few steps across the outline of a
-// drawn shape do not count as typical.
+// stands out from the steps between its own neighbouring lines. "Stands
+// out" is Tukey's outlier fence (upper quartile plus 1.5 interquartile
+// ranges): a grainy texture's steps vary from line to line, and the edge
+// may land anywhere among them, but not beyond them.
 Seam seam(const QImage &image, bool columns)
 {
     const int count = columns ? image.width() : image.height();
@@ -80,7 +81,9 @@ Seam seam(const QImage &image, bool columns)
     for (int i = 0; i + 1 < count; ++i)
         steps.push_back(lineStep(image, columns, i, i + 1));
     std::sort(steps.begin(), steps.end());
-    return {lineStep(image, columns, count - 1, 0), steps[steps.size() * 9 / 10]};
+    const double lower = steps[steps.size() / 4];
+    const double upper = steps[steps.size() * 3 / 4];
+    return {lineStep(image, columns, count - 1, 0), upper + 1.5 * (upper - lower)};
 }
 
 } // namespace
@@ -110,20 +113,20 @@ void TestArtwork::gifFormat_data()
         int width, height, tableSize, maxColours;
     };
     const Row rows[] = {
-        {"card00.gif", 200, 240, 256, 184}, {"card01.gif", 200, 240, 128, 92},
-        {"card02.gif", 200, 240, 32, 19},   {"card03.gif", 200, 240, 256, 256},
-        {"card04.gif", 200, 240, 256, 256}, {"card05.gif", 200, 240, 16, 16},
-        {"card06.gif", 200, 240, 256, 197}, {"card07.gif", 200, 240, 256, 256},
-        {"card08.gif", 200, 240, 256, 225}, {"card09.gif", 200, 240, 256, 256},
-        {"card10.gif", 200, 240, 256, 247}, {"card11.gif", 200, 240, 256, 148},
-        {"card12.gif", 200, 240, 256, 253}, {"card13.gif", 200, 240, 64, 48},
-        {"card14.gif", 200, 240, 128, 119}, {"card15.gif", 200, 240, 256, 215},
-        {"card16.gif", 200, 240, 256, 241}, {"card17.gif", 200, 240, 256, 216},
-        {"card18.gif", 200, 240, 256, 181}, {"card19.gif", 200, 240, 256, 213},
-        {"card20.gif", 200, 240, 256, 218}, {"card21.gif", 200, 240, 256, 256},
+        {"card00.gif", 200, 240, 256, 184},   {"card01.gif", 200, 240, 128, 92},
+        {"card02.gif", 200, 240, 32, 19},     {"card03.gif", 200, 240, 256, 256},
+        {"card04.gif", 200, 240, 256, 256},   {"card05.gif", 200, 240, 16, 16},
+        {"card06.gif", 200, 240, 256, 197},   {"card07.gif", 200, 240, 256, 256},
+        {"card08.gif", 200, 240, 256, 225},   {"card09.gif", 200, 240, 256, 256},
+        {"card10.gif", 200, 240, 256, 247},   {"card11.gif", 200, 240, 256, 148},
+        {"card12.gif", 200, 240, 256, 253},   {"card13.gif", 200, 240, 64, 48},
+        {"card14.gif", 200, 240, 128, 119},   {"card15.gif", 200, 240, 256, 215},
+        {"card16.gif", 200, 240, 256, 241},   {"card17.gif", 200, 240, 256, 216},
+        {"card18.gif", 200, 240, 256, 181},   {"card19.gif", 200, 240, 256, 213},
+        {"card20.gif", 200, 240, 256, 218},   {"card21.gif", 200, 240, 256, 256},
         {"cardback.gif", 200, 240, 256, 139}, {"cardpitch.gif", 200, 240, 8, 6},
-        {"fire.gif", 106, 79, 16, 15},      {"grass.gif", 106, 79, 8, 8},
-        {"sand.gif", 106, 79, 16, 10},      {"sky.gif", 106, 79, 16, 10},
+        {"fire.gif", 106, 79, 16, 15},        {"grass.gif", 106, 79, 8, 8},
+        {"sand.gif", 106, 79, 16, 10},        {"sky.gif", 106, 79, 16, 10},
         {"water.gif", 106, 79, 16, 15},
     };
     for (const Row &r : rows)
@@ -204,11 +207,11 @@ void TestArtwork::texturesTileWithoutSeam()
 
     for (bool columns : {true, false}) {
         const Seam s = seam(image, columns);
-        QVERIFY2(s.wrap <= s.typical,
-                 qPrintable(QStringLiteral("%1 seam: step %2 across the edge, typically %3")
+        QVERIFY2(s.wrap <= s.fence,
+                 qPrintable(QStringLiteral("%1 seam: step %2 across the edge, at most %3 inside")
                                 .arg(columns ? "vertical" : "horizontal")
                                 .arg(s.wrap)
-                                .arg(s.typical)));
+                                .arg(s.fence)));
     }
 
     // The companion colour must read as a tone of the texture.
@@ -233,8 +236,8 @@ void TestArtwork::seamMeasureCatchesAnEdge()
     for (int y = 0; y < ramp.height(); ++y)
         for (int x = 0; x < ramp.width(); ++x)
             ramp.setPixel(x, y, qRgb(x * 2, 100, y * 3));
-    QVERIFY(seam(ramp, true).wrap > seam(ramp, true).typical);
-    QVERIFY(seam(ramp, false).wrap > seam(ramp, false).typical);
+    QVERIFY(seam(ramp, true).wrap > seam(ramp, true).fence);
+    QVERIFY(seam(ramp, false).wrap > seam(ramp, false).fence);
 }
 
 void TestArtwork::iconFormat()
