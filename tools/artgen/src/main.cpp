@@ -84,7 +84,9 @@ int main(int argc, char **argv)
             } else {
                 svg = composer.picture(spec.source);
             }
-            const Raster drawn = SvgRenderer::render(svg, spec.width, spec.height, spec.source);
+            Raster drawn = SvgRenderer::render(svg, spec.width, spec.height, spec.source);
+            if (spec.symmetric)
+                drawn.symmetrise();
             const GifEncoder::Options options{spec.tableSize, spec.maxColours, spec.dither,
                                               spec.fixedColours};
             const Raster shown =

@@ -116,6 +116,7 @@ std::vector<PictureSpec> pictureTable()
     back.tableSize = 256;
     back.maxColours = 139;
     back.fixedColours = {kSlotGreen, kCardWhite};
+    back.symmetric = true;
     table.push_back(back);
 
     PictureSpec pitch = back;
@@ -124,6 +125,7 @@ std::vector<PictureSpec> pictureTable()
     pitch.label = "demonstration card";
     pitch.tableSize = 8;
     pitch.maxColours = 6;
+    pitch.symmetric = false;
     table.push_back(pitch);
 
     table.push_back(texture("fire", "Fire", 16, 15, 0.6f, {255, 119, 138}));

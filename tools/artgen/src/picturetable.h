@@ -20,6 +20,7 @@ struct PictureSpec {
     int tableSize = 0;  // entries in the global colour table (a power of two)
     int maxColours = 0; // distinct colours the pixels may use
     float dither = 0.0f;
+    bool symmetric = false;                // must look the same mirrored either way
     int face = -1;                         // card index for faces
     Raster::Rgb companion{-1, -1, -1};     // plain colour shown beside a texture
     std::vector<Raster::Rgb> fixedColours; // colours the palette must keep exactly

@@ -9,6 +9,22 @@ Raster::Raster(int width, int height)
       pixels_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0)
 {}
 
+void Raster::symmetrise()
+{
+    for (int y = 0; y < (height_ + 1) / 2; ++y)
+        for (int x = 0; x < (width_ + 1) / 2; ++x) {
+            std::uint8_t *corners[4] = {pixel(x, y), pixel(width_ - 1 - x, y),
+                                        pixel(x, height_ - 1 - y),
+                                        pixel(width_ - 1 - x, height_ - 1 - y)};
+            for (int c = 0; c < 4; ++c) {
+                const int sum = corners[0][c] + corners[1][c] + corners[2][c] + corners[3][c];
+                const auto mean = static_cast<std::uint8_t>((sum + 2) / 4);
+                for (std::uint8_t *p : corners)
+                    p[c] = mean;
+            }
+        }
+}
+
 Raster::Rgb Raster::averageColour() const
 {
     std::array<double, 3> sum{};

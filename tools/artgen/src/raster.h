@@ -22,6 +22,12 @@ public:
     std::uint8_t *pixel(int x, int y) { return pixels_.data() + offset(x, y); }
     const std::uint8_t *pixel(int x, int y) const { return pixels_.data() + offset(x, y); }
 
+    // Makes the picture exactly symmetric left-right and top-bottom by
+    // averaging each pixel with its three mirror images. The rasteriser's
+    // anti-aliasing is a little lopsided, so a symmetric drawing alone does
+    // not give mirror-equal pixels.
+    void symmetrise();
+
     // Mean colour over all pixels, used to compare a texture with the plain
     // colour the window shows beside it.
     Rgb averageColour() const;
