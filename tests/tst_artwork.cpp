@@ -97,6 +97,7 @@ private slots:
     void texturesTileWithoutSeam_data();
     void texturesTileWithoutSeam();
     void seamMeasureCatchesAnEdge();
+    void cardBackIsSymmetric();
     void iconFormat();
 };
 
@@ -238,6 +239,16 @@ void TestArtwork::seamMeasureCatchesAnEdge()
             ramp.setPixel(x, y, qRgb(x * 2, 100, y * 3));
     QVERIFY(seam(ramp, true).wrap > seam(ramp, true).fence);
     QVERIFY(seam(ramp, false).wrap > seam(ramp, false).fence);
+}
+
+void TestArtwork::cardBackIsSymmetric()
+{
+    // The back must not give away which way up a card lies.
+    const QImage back = QImage::fromData(embedded(QStringLiteral("cardback.gif")), "GIF")
+                            .convertToFormat(QImage::Format_RGB32);
+    QVERIFY(!back.isNull());
+    QCOMPARE(back.mirrored(true, false), back);
+    QCOMPARE(back.mirrored(false, true), back);
 }
 
 void TestArtwork::iconFormat()
