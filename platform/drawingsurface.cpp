@@ -3,9 +3,45 @@
 #include "platform/twips.h"
 
 // std
+#include <array>
 #include <cmath>
 
 namespace orvessa {
+
+namespace {
+
+// Every pass of a resize, and every deal, paints the same few pictures at
+// the same size into several slots; scaling once per picture and size
+// saves most of that work.
+QImage scaledPicture(const QImage &picture, const QSize &size, bool mirrorX, bool mirrorY)
+{
+    struct Entry {
+        qint64 key = 0;
+        QSize size;
+        bool mirrorX = false;
+        bool mirrorY = false;
+        QImage image;
+    };
+    static std::array<Entry, 4> cache;
+    static std::size_t next = 0;
+    for (const Entry &entry : cache) {
+        if (entry.key == picture.cacheKey() && entry.size == size && entry.mirrorX == mirrorX &&
+            entry.mirrorY == mirrorY && !entry.image.isNull()) {
+            return entry.image;
+        }
+    }
+    QImage scaled = picture.convertToFormat(QImage::Format_RGB32)
+                        .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (mirrorX || mirrorY) {
+        scaled = scaled.mirrored(mirrorX, mirrorY);
+    }
+    scaled.setDevicePixelRatio(1.0);
+    cache[next] = {picture.cacheKey(), size, mirrorX, mirrorY, scaled};
+    next = (next + 1) % cache.size();
+    return scaled;
+}
+
+} // namespace
 
 DrawingSurface::DrawingSurface() : m_backColor(0, 192, 0) {}
 
@@ -68,12 +104,7 @@ void DrawingSurface::paintPicture(const QImage &picture, double x, double y, dou
     if (x1 <= x0 || y1 <= y0) {
         return;
     }
-    QImage scaled = picture.convertToFormat(QImage::Format_RGB32)
-                        .scaled(x1 - x0, y1 - y0, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    if (width < 0 || height < 0) {
-        scaled = scaled.mirrored(width < 0, height < 0);
-    }
-    scaled.setDevicePixelRatio(1.0);
+    const QImage scaled = scaledPicture(picture, QSize(x1 - x0, y1 - y0), width < 0, height < 0);
     QImage &target = m_image;
     const qreal ratio = target.devicePixelRatio();
     target.setDevicePixelRatio(1.0);

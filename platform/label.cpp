@@ -7,7 +7,6 @@ Label::Label(QWidget *parent) : QLabel(parent), Control(this)
 {
     setTextFormat(Qt::PlainText);
     setAutoFillBackground(false);
-    setAttribute(Qt::WA_TranslucentBackground);
     setFocusPolicy(Qt::NoFocus);
 }
 

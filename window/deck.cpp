@@ -23,13 +23,15 @@ QByteArray resourceBytes(const QString &name)
     return file.readAll();
 }
 
-QImage picture(const QString &name)
+const QImage &picture(QImage &slot, const QString &name, const char *format)
 {
-    QImage image = QImage::fromData(resourceBytes(name));
-    if (image.isNull()) {
-        qFatal("The picture %s cannot be decoded", qPrintable(name));
+    if (slot.isNull()) {
+        slot = QImage::fromData(resourceBytes(name), format);
+        if (slot.isNull()) {
+            qFatal("The picture %s cannot be decoded", qPrintable(name));
+        }
     }
-    return image;
+    return slot;
 }
 
 QSizeF boxSize(const QImage &image, int border)
@@ -46,38 +48,56 @@ const Deck &Deck::instance()
     return deck;
 }
 
-Deck::Deck()
+const QImage &Deck::Card(int card) const
 {
-    for (int card = 0; card < static_cast<int>(m_cards.size()); ++card) {
-        m_cards[card] = picture(QStringLiteral("card%1.gif").arg(card, 2, 10, QLatin1Char('0')));
-    }
-    m_cardBack = picture(QStringLiteral("cardback.gif"));
-    m_cardPitch = picture(QStringLiteral("cardpitch.gif"));
-    for (int texture = 0; texture < TextureCount; ++texture) {
-        m_textures[texture] = picture(QLatin1String(TextureNames[texture]) + QLatin1String(".gif"));
-    }
-    m_iconData = resourceBytes(QStringLiteral("orvessa.ico"));
-    m_icon = QImage::fromData(m_iconData, "ICO");
+    return picture(m_cards.at(card),
+                   QStringLiteral("card%1.gif").arg(card, 2, 10, QLatin1Char('0')), "GIF");
+}
+
+const QImage &Deck::CardBack() const
+{
+    return picture(m_cardBack, QStringLiteral("cardback.gif"), "GIF");
+}
+
+const QImage &Deck::CardPitch() const
+{
+    return picture(m_cardPitch, QStringLiteral("cardpitch.gif"), "GIF");
+}
+
+const QImage &Deck::BackGnd(int texture) const
+{
+    return picture(m_textures.at(texture),
+                   QLatin1String(TextureNames[texture]) + QLatin1String(".gif"), "GIF");
+}
+
+const QImage &Deck::icon() const
+{
+    return picture(m_icon, QStringLiteral("orvessa.ico"), "ICO");
+}
+
+QByteArray Deck::iconData() const
+{
+    return resourceBytes(QStringLiteral("orvessa.ico"));
 }
 
 QSizeF Deck::cardSize(int card) const
 {
-    return boxSize(m_cards.at(card), CardBorder);
+    return boxSize(Card(card), CardBorder);
 }
 
 QSizeF Deck::cardBackSize() const
 {
-    return boxSize(m_cardBack, BackBorder);
+    return boxSize(CardBack(), BackBorder);
 }
 
 QSizeF Deck::cardPitchSize() const
 {
-    return boxSize(m_cardPitch, BackBorder);
+    return boxSize(CardPitch(), BackBorder);
 }
 
 QSizeF Deck::backGndSize(int texture) const
 {
-    return boxSize(m_textures.at(texture), 0);
+    return boxSize(BackGnd(texture), 0);
 }
 
 } // namespace orvessa

@@ -10,21 +10,23 @@
 
 namespace orvessa {
 
-// The image store: every picture the program shows, decoded once from the
-// files compiled into the program, read-only afterwards. It comes into
-// being on first use and stays until the program ends.
+// The image store: every picture the program shows, from the files compiled
+// into the program, read-only. It comes into being on first use and stays
+// until the program ends. Each picture is decoded the first time it is
+// asked for: start-up needs only the card back, and decoding all 29 GIFs
+// up front would cost more than the rest of start-up together.
 class Deck {
 public:
     static constexpr int TextureCount = 5;
 
     static const Deck &instance();
 
-    const QImage &Card(int card) const { return m_cards.at(card); }
-    const QImage &CardBack() const { return m_cardBack; }
-    const QImage &CardPitch() const { return m_cardPitch; }
-    const QImage &BackGnd(int texture) const { return m_textures.at(texture); }
-    const QImage &icon() const { return m_icon; }
-    const QByteArray &iconData() const { return m_iconData; }
+    const QImage &Card(int card) const;
+    const QImage &CardBack() const;
+    const QImage &CardPitch() const;
+    const QImage &BackGnd(int texture) const;
+    const QImage &icon() const;
+    QByteArray iconData() const;
 
     // The sizes the store reports in twips: a picture box is its picture
     // plus its border (one pixel around a face, two around the card back
@@ -35,14 +37,13 @@ public:
     QSizeF backGndSize(int texture) const;
 
 private:
-    Deck();
+    Deck() = default;
 
-    std::array<QImage, 22> m_cards;
-    std::array<QImage, TextureCount> m_textures;
-    QImage m_cardBack;
-    QImage m_cardPitch;
-    QImage m_icon;
-    QByteArray m_iconData;
+    mutable std::array<QImage, 22> m_cards;
+    mutable std::array<QImage, TextureCount> m_textures;
+    mutable QImage m_cardBack;
+    mutable QImage m_cardPitch;
+    mutable QImage m_icon;
 };
 
 } // namespace orvessa
