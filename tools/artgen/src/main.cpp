@@ -5,6 +5,7 @@
 
 // own
 #include "contactsheet.h"
+#include "fontsetup.h"
 #include "gifencoder.h"
 #include "iconencoder.h"
 #include "picturetable.h"
@@ -50,6 +51,10 @@ bool parse(int argc, char **argv, Arguments &args)
     return !args.sources.empty() && !args.output.empty();
 }
 
+// How far a texture's mean colour may drift from the plain colour shown
+// beside it before it no longer reads as a tone of it.
+constexpr double kCompanionTolerance = 24;
+
 double colourDistance(const Raster::Rgb &a, const Raster::Rgb &b)
 {
     double sum = 0;
@@ -69,6 +74,7 @@ int main(int argc, char **argv)
     }
 
     try {
+        FontSetup::apply();
         std::filesystem::create_directories(args.output);
         const SourceComposer composer(args.sources);
         ContactSheet sheet;
@@ -97,11 +103,18 @@ int main(int argc, char **argv)
                         spec.maxColours);
             if (spec.kind == PictureSpec::Kind::Texture) {
                 const Raster::Rgb mean = shown.averageColour();
-                std::printf(
-                    "  mean (%d,%d,%d) vs (%d,%d,%d) off %.0f  seams x %.1f/%.1f y %.1f/%.1f",
-                    mean[0], mean[1], mean[2], spec.companion[0], spec.companion[1],
-                    spec.companion[2], colourDistance(mean, spec.companion), shown.wrapColumnStep(),
-                    shown.interiorColumnStep(), shown.wrapRowStep(), shown.interiorRowStep());
+                const double off = colourDistance(mean, spec.companion);
+                const Raster::Seam x = shown.columnSeam();
+                const Raster::Seam y = shown.rowSeam();
+                std::printf("  mean (%d,%d,%d) %.0f off (%d,%d,%d)  edge steps x %.1f (fence %.1f)"
+                            " y %.1f (fence %.1f)",
+                            mean[0], mean[1], mean[2], off, spec.companion[0], spec.companion[1],
+                            spec.companion[2], x.wrap, x.fence, y.wrap, y.fence);
+                // Warnings, not failures: the artist decides, the tests judge.
+                if (x.wrap > x.fence || y.wrap > y.fence)
+                    note += "  SEAM";
+                if (off > kCompanionTolerance)
+                    note += "  FAR FROM ITS COMPANION COLOUR";
             }
             std::printf("%s\n", note.c_str());
             sheet.add(shown, spec.label,

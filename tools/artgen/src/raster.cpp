@@ -2,7 +2,20 @@
 #include "raster.h"
 
 // std
+#include <algorithm>
 #include <cstdlib>
+
+namespace {
+
+double outlierFence(std::vector<double> steps)
+{
+    std::sort(steps.begin(), steps.end());
+    const double lower = steps[steps.size() / 4];
+    const double upper = steps[steps.size() * 3 / 4];
+    return upper + 1.5 * (upper - lower);
+}
+
+} // namespace
 
 Raster::Raster(int width, int height)
     : width_(width), height_(height),
@@ -57,28 +70,18 @@ double Raster::rowStep(int top, int bottom) const
     return sum / width_;
 }
 
-double Raster::interiorColumnStep() const
+Raster::Seam Raster::columnSeam() const
 {
-    double sum = 0;
+    std::vector<double> steps;
     for (int x = 0; x + 1 < width_; ++x)
-        sum += columnStep(x, x + 1);
-    return sum / (width_ - 1);
+        steps.push_back(columnStep(x, x + 1));
+    return {columnStep(width_ - 1, 0), outlierFence(steps)};
 }
 
-double Raster::wrapColumnStep() const
+Raster::Seam Raster::rowSeam() const
 {
-    return columnStep(width_ - 1, 0);
-}
-
-double Raster::interiorRowStep() const
-{
-    double sum = 0;
+    std::vector<double> steps;
     for (int y = 0; y + 1 < height_; ++y)
-        sum += rowStep(y, y + 1);
-    return sum / (height_ - 1);
-}
-
-double Raster::wrapRowStep() const
-{
-    return rowStep(height_ - 1, 0);
+        steps.push_back(rowStep(y, y + 1));
+    return {rowStep(height_ - 1, 0), outlierFence(steps)};
 }

@@ -32,13 +32,17 @@ public:
     // colour the window shows beside it.
     Rgb averageColour() const;
 
-    // Mean colour step between horizontally (or vertically) adjacent pixels
-    // inside the picture, and the same step across the wrap-around edge. A
-    // texture tiles without a visible seam when the second is not larger.
-    double interiorColumnStep() const;
-    double wrapColumnStep() const;
-    double interiorRowStep() const;
-    double wrapRowStep() const;
+    // How a texture's wrap-around edge compares with the steps between its
+    // neighbouring columns (rows): `wrap` is the mean colour step from the
+    // last line to the first, `fence` the largest step inside that is not
+    // an outlier (upper quartile plus 1.5 interquartile ranges). A wrap
+    // step beyond the fence shows as a seam when the picture is tiled.
+    struct Seam {
+        double wrap;
+        double fence;
+    };
+    Seam columnSeam() const;
+    Seam rowSeam() const;
 
 private:
     std::size_t offset(int x, int y) const
