@@ -1,6 +1,7 @@
 // own
 #include "platform/qtclipboard.h"
 #include "platform/qtmessagebox.h"
+#include "platform/qtreportfile.h"
 #include "platform/systemclock.h"
 #include "platform/systemrandom.h"
 #include "window/cardsf.h"
@@ -20,11 +21,13 @@ int main(int argc, char *argv[])
     orvessa::SystemClock clock;
     orvessa::QtMessageBox messages;
     orvessa::QtClipboard clipboard;
+    orvessa::QtReportFile reportFile;
     orvessa::Services services;
     services.random = &random;
     services.clock = &clock;
     services.messages = &messages;
     services.clipboard = &clipboard;
+    services.reportFile = &reportFile;
 
     orvessa::CardsF window(services);
     messages.setParent(&window);

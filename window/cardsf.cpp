@@ -6,6 +6,7 @@
 #include "reading/catalogue.h"
 #include "reading/deal.h"
 #include "reading/slotview.h"
+#include "report/savetxt.h"
 #include "window/deck.h"
 
 // Qt
@@ -259,7 +260,10 @@ void CardsF::FileNew_Click()
     DealCards();
 }
 
-void CardsF::FileSave_Click() {}
+void CardsF::FileSave_Click()
+{
+    SaveTXT::showFor(*this, m_services);
+}
 
 void CardsF::OpReversal_Click() {}
 

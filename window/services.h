@@ -6,6 +6,7 @@ class ClipboardService;
 class Clock;
 class MessageBoxService;
 class RandomSource;
+class ReportFileService;
 
 // What the main window takes from outside, handed in by main() so that the
 // tests can put their own in place.
@@ -14,6 +15,7 @@ struct Services {
     Clock *clock = nullptr;
     MessageBoxService *messages = nullptr;
     ClipboardService *clipboard = nullptr;
+    ReportFileService *reportFile = nullptr;
 };
 
 } // namespace orvessa

@@ -15,6 +15,7 @@ Services TestWindow::services()
     s.clock = &clock;
     s.messages = &messages;
     s.clipboard = &clipboard;
+    s.reportFile = &reportFile;
     return s;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 // own
+#include "platform/qtreportfile.h"
 #include "support/fakes.h"
 #include "support/scriptedrandom.h"
 #include "window/cardsf.h"
@@ -17,6 +18,7 @@ struct TestWindow {
     FixedClock clock;
     RecordingMessageBox messages;
     RecordingClipboard clipboard;
+    QtReportFile reportFile;
     std::unique_ptr<CardsF> window;
 
     explicit TestWindow(std::vector<double> values = {0.5});

@@ -1,0 +1,35 @@
+// own
+#include "report/savereport.h"
+#include "report/readingreport.h"
+
+// Qt
+#include <QDir>
+#include <QFileInfo>
+
+namespace orvessa {
+
+SaveOutcome saveReport(ReportFileService &files, const QString &report,
+                       ReportFileService::Mode mode)
+{
+    // Resolved now rather than at start-up: the working directory is the
+    // one in force at the moment of saving.
+    const QString path = QFileInfo(QDir::current(), ReportFileName).absoluteFilePath();
+    const ReportFileService::Outcome written = files.write(path, reportFileBytes(report), mode);
+    return {written.ok, QDir::toNativeSeparators(path), written.reason};
+}
+
+QString saveFailedMessage(const SaveOutcome &outcome)
+{
+    const QString NL = QStringLiteral("\r\n");
+    return QStringLiteral("The reading could not be saved to the file") + NL + outcome.path + NL +
+           NL + outcome.reason + NL + NL +
+           QStringLiteral("The report has been copied to the Clipboard instead, and can be "
+                          "pasted using the 'paste' command in any program.");
+}
+
+QString saveFailedTitle()
+{
+    return QStringLiteral("Save as Text File");
+}
+
+} // namespace orvessa

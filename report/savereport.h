@@ -1,0 +1,32 @@
+#pragma once
+
+// own
+#include "platform/reportfileservice.h"
+
+// Qt
+#include <QString>
+
+namespace orvessa {
+
+// The report file's name. It has no folder, so it lands in whatever the
+// working directory is when the user saves.
+inline const QString ReportFileName = QStringLiteral("Orvessa Tarot.txt");
+
+struct SaveOutcome {
+    bool ok = true;
+    QString path;   // the file's full path, in the platform's notation
+    QString reason; // the system's words for what failed; empty when ok
+};
+
+// Writes the report to the report file in the current working directory,
+// added after its content or in its place. Nothing is lost when this
+// fails: the file is left as it was.
+SaveOutcome saveReport(ReportFileService &files, const QString &report,
+                       ReportFileService::Mode mode);
+
+// What the user is told when saving failed. The report has gone to the
+// clipboard by then, so the text says where the reading is.
+QString saveFailedMessage(const SaveOutcome &outcome);
+QString saveFailedTitle();
+
+} // namespace orvessa
