@@ -265,35 +265,120 @@ void CardsF::FileSave_Click()
     SaveTXT::showFor(*this, m_services);
 }
 
-void CardsF::OpReversal_Click() {}
+// The reading options only move their marks: the slot rendering reads
+// Reversal and the deal reads Duplicate when they next run.
+void CardsF::OpReversal_Click()
+{
+    OpReversal->setChecked(!OpReversal->isChecked());
+}
 
-void CardsF::OpDuplicate_Click() {}
+void CardsF::OpDuplicate_Click()
+{
+    OpDuplicate->setChecked(!OpDuplicate->isChecked());
+}
 
-void CardsF::OpMouse_Click() {}
+void CardsF::OpMouse_Click()
+{
+    OpMouse->setChecked(!OpMouse->isChecked());
+    const int kind = OpMouse->isChecked() ? PictureBox::CustomPointer : PictureBox::DefaultPointer;
+    for (PictureBox *slot : CardUse) {
+        slot->setMousePointer(kind);
+    }
+}
 
-void CardsF::OpBackRed_Click() {}
+void CardsF::OpBackRed_Click()
+{
+    chooseBackground(Background::Red);
+}
 
-void CardsF::OpBackGreen_Click() {}
+void CardsF::OpBackGreen_Click()
+{
+    chooseBackground(Background::Green);
+}
 
-void CardsF::OpBackYellow_Click() {}
+void CardsF::OpBackYellow_Click()
+{
+    chooseBackground(Background::Yellow);
+}
 
-void CardsF::OpBackBlue_Click() {}
+void CardsF::OpBackBlue_Click()
+{
+    chooseBackground(Background::Blue);
+}
 
-void CardsF::OpBackMagenta_Click() {}
+void CardsF::OpBackMagenta_Click()
+{
+    chooseBackground(Background::Magenta);
+}
 
-void CardsF::OpBackCyan_Click() {}
+void CardsF::OpBackCyan_Click()
+{
+    chooseBackground(Background::Cyan);
+}
 
-void CardsF::OpBackWhite_Click() {}
+void CardsF::OpBackWhite_Click()
+{
+    chooseBackground(Background::White);
+}
 
-void CardsF::OpBackFire_Click() {}
+void CardsF::OpBackFire_Click()
+{
+    chooseBackground(Background::Fire);
+}
 
-void CardsF::OpBackGrass_Click() {}
+void CardsF::OpBackGrass_Click()
+{
+    chooseBackground(Background::Grass);
+}
 
-void CardsF::OpBackSand_Click() {}
+void CardsF::OpBackSand_Click()
+{
+    chooseBackground(Background::Sand);
+}
 
-void CardsF::OpBackSky_Click() {}
+void CardsF::OpBackSky_Click()
+{
+    chooseBackground(Background::Sky);
+}
 
-void CardsF::OpBackWater_Click() {}
+void CardsF::OpBackWater_Click()
+{
+    chooseBackground(Background::Water);
+}
+
+void CardsF::chooseBackground(Background entry)
+{
+    // The colour first: it erases the tiles of an earlier texture and gives
+    // the meaning boxes the texture's tone; then the new tiles.
+    const BackgroundEntry &chosen = backgroundEntry(entry);
+    SetBackColor(chosen.colour);
+    if (chosen.texture != NoTexture) {
+        TileBackground(static_cast<qint16>(chosen.texture));
+    }
+}
+
+void CardsF::SetBackColor(qint32 colour)
+{
+    const QColor c = colourFromValue(colour);
+    setBackColor(c);
+    for (TextBox *box : Cdescript) {
+        box->setBackColor(c);
+    }
+}
+
+// The tiles go on the window's persistent surface, which keeps them when
+// the window is covered or resized; nothing tiles again on resize.
+void CardsF::TileBackground(qint16 tile)
+{
+    const Deck &deck = Deck::instance();
+    const QSizeF size = deck.backGndSize(tile);
+    const QImage &picture = deck.BackGnd(tile);
+    const std::vector<QPointF> positions =
+        tilePositions(outerWidth(), outerHeight(), static_cast<float>(size.width()), size.height());
+    for (const QPointF &at : positions) {
+        paintPicture(picture, at.x(), at.y());
+    }
+}
 
 void CardsF::HelpIntruct_Click() {}
 

@@ -7,6 +7,7 @@
 #include "platform/textbox.h"
 #include "reading/cardinfo.h"
 #include "reading/readingstate.h"
+#include "window/backgrounds.h"
 #include "window/geometrystate.h"
 #include "window/services.h"
 
@@ -104,6 +105,9 @@ private:
     void createControls();
     void createMenus();
     QAction *addEntry(QMenu *menu, const QString &caption, void (CardsF::*handler)());
+    void SetBackColor(qint32 colour);
+    void TileBackground(qint16 tile);
+    void chooseBackground(Background entry);
 
     Services m_services;
     CardCatalogue Cards;
