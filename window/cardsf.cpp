@@ -2,12 +2,14 @@
 #include "window/cardsf.h"
 #include "platform/clock.h"
 #include "platform/menuentry.h"
+#include "platform/messageboxservice.h"
 #include "platform/rounding.h"
 #include "reading/catalogue.h"
 #include "reading/deal.h"
 #include "reading/slotview.h"
 #include "report/savetxt.h"
 #include "window/deck.h"
+#include "window/helptexts.h"
 
 // Qt
 #include <QCursor>
@@ -380,8 +382,35 @@ void CardsF::TileBackground(qint16 tile)
     }
 }
 
-void CardsF::HelpIntruct_Click() {}
+void CardsF::HelpIntruct_Click()
+{
+    NL = QStringLiteral("\r\n");
+    for (int i = 0; i < SlotCount; ++i) {
+        Cnum[i]->setCaption(QString());
+        Corient[i]->setCaption(QString());
+    }
+    const Deck &deck = Deck::instance();
+    CardUse[0]->setPicture(deck.CardBack());
+    CardUse[1]->setPicture(deck.CardPitch());
+    CardUse[2]->setPicture(deck.CardBack());
+    for (int i = 0; i < SlotCount; ++i) {
+        Cname[i]->setCaption(demonstrationCaption(i));
+    }
+    // The fonts are left as they stand: the latest resize already scaled
+    // them to the window's size, and scaling them again here would multiply
+    // them by that resize's factor once more on every use of the help.
+    for (int i = 0; i < SlotCount; ++i) {
+        // A hidden box keeps the quotation without showing it.
+        Cdescript[i]->setText(demonstrationQuotation(i));
+    }
+    // The demonstration stands behind the box while it is read.
+    m_services.messages->show(instructionsText(NL), instructionsTitle());
+}
 
-void CardsF::HelpAbout_Click() {}
+void CardsF::HelpAbout_Click()
+{
+    m_services.messages->show(aboutText(), aboutTitle());
+}
+
 
 } // namespace orvessa

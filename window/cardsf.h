@@ -113,6 +113,8 @@ private:
     CardCatalogue Cards;
     ReadingState m_reading;
     GeometryState m_geometry;
+    // The line break of the instructions, set by the demonstration.
+    QString NL;
 };
 
 } // namespace orvessa

@@ -1,0 +1,330 @@
+// own
+#include "support/testwindow.h"
+#include "window/deck.h"
+
+// Qt
+#include <QRegularExpression>
+#include <QTest>
+
+// std
+#include <functional>
+
+using namespace orvessa;
+
+namespace {
+
+const QColor StartGreen(0, 192, 0);
+
+const QStringList Captions = {QStringLiteral("Past Influences"),
+                              QStringLiteral("Present Influences"),
+                              QStringLiteral("Future Influences")};
+
+const QStringList Quotations = {
+    QStringLiteral("As we walk through life, one foot is always in the past as the other "
+                   "reaches toward the future"),
+    QStringLiteral("If the doors and windows of perception were opened, the world would appear "
+                   "in a very different way."),
+    QStringLiteral("As we push so hard into the future, it's easy to overlook that the future "
+                   "is also pulling us on."),
+};
+
+// A deal script: orientation flags for positions 0 to 2 (the rest upright),
+// then the cards of positions 0 to 2 drawn with duplicates allowed.
+std::vector<double> dealScript(std::array<int, 3> flags, std::array<int, 3> cards)
+{
+    std::vector<double> values;
+    for (int i = 0; i < CardCount; ++i) {
+        values.push_back(i < 3 ? (flags[i] + 0.5) / 2 : 0.75);
+    }
+    for (int i = 0; i < CardCount; ++i) {
+        values.push_back(((i < 3 ? cards[i] : 9) + 0.5) / CardCount);
+    }
+    return values;
+}
+
+// What a slot shows when the picture is its background picture: the
+// picture at its own size from the top-left corner, cut off at the slot's
+// edges, the slot's colour where the slot is larger.
+QString pictureMismatch(const PictureBox &slot, const QImage &picture)
+{
+    const QImage shown = slot.surface().image().convertToFormat(QImage::Format_RGB32);
+    const QImage source = picture.convertToFormat(QImage::Format_RGB32);
+    if (shown.size() != slot.surface().logicalSize()) {
+        return QStringLiteral("unexpected device pixel ratio");
+    }
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            const QRgb want =
+                x < source.width() && y < source.height() ? source.pixel(x, y) : StartGreen.rgb();
+            if (shown.pixel(x, y) != want) {
+                return QStringLiteral("at %1,%2: %3 instead of %4")
+                    .arg(x)
+                    .arg(y)
+                    .arg(QColor(shown.pixel(x, y)).name(), QColor(want).name());
+            }
+        }
+    }
+    return QString();
+}
+
+struct Fonts {
+    std::vector<double> stored;
+    std::vector<qreal> realised;
+    bool operator==(const Fonts &) const = default;
+};
+
+Fonts fontsOf(const CardsF &w)
+{
+    Fonts fonts;
+    for (Control *control : w.controls()) {
+        fonts.stored.push_back(control->fontSize());
+        fonts.realised.push_back(control->widget()->font().pointSizeF());
+    }
+    return fonts;
+}
+
+// A message box that looks at the window at the moment it is shown.
+class WatchingMessageBox : public MessageBoxService {
+public:
+    std::function<void()> onShow;
+    void show(const QString &, const QString &) override { onShow(); }
+};
+
+} // namespace
+
+class TestHelp : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void instructionsTextIsExact();
+    void demonstrationFillsTheSlotsAndLeavesTheReading_data();
+    void demonstrationFillsTheSlotsAndLeavesTheReading();
+    void demonstrationPicturesShowAtTheirOwnSize_data();
+    void demonstrationPicturesShowAtTheirOwnSize();
+    void demonstrationStandsBehindTheInstructions();
+    void clickingASlotRestoresOnlyThatSlot();
+    void repeatedDemonstrationsLeaveTheFontsAsTheResizeSetThem();
+    void aboutBoxHasFiveLines();
+};
+
+// Catches a missing or extra empty line, a line break other than CR LF, a
+// break after the last line, a changed word (the typo "delt" included) and
+// the wrong title.
+void TestHelp::instructionsTextIsExact()
+{
+    test::TestWindow t;
+    t.window->HelpIntruct_Click();
+    QCOMPARE(t.messages.shown.size(), std::size_t(1));
+    const QString expected =
+        QStringLiteral("Click on 'New Reading' under the File menu.\r\n"
+                       "Click on the back of any card to flip it over.\r\n"
+                       "Meanings will appear below.\r\n"
+                       "Click on 'New Reading' under File menu to begin again.\r\n"
+                       "\r\n"
+                       "Options available in this release include reversals.\r\n"
+                       "Click on the 'Reversal' under the Options menu to turn\r\n"
+                       "this feature on and off. A check indicates that some cards\r\n"
+                       "may appear reversed along with their appropriate changed\r\n"
+                       "meanings. No check ensures all cards are delt upright.\r\n"
+                       "\r\n"
+                       "Duplicate cards are a possibility under this program.\r\n"
+                       "Multiples of the same card indicate a very strong influence\r\n"
+                       "in your life. Make special note if the card is reversed in\r\n"
+                       "one position, and upright in another. This may indicate a\r\n"
+                       "strengthening or weakening of this influence.");
+    QCOMPARE(t.messages.shown[0].text, expected);
+    QCOMPARE(t.messages.shown[0].text.split(QStringLiteral("\r\n")).size(), 16);
+    QCOMPARE(t.messages.shown[0].title, QStringLiteral("Instructions for Tarot by Orvessa"));
+}
+
+void TestHelp::demonstrationFillsTheSlotsAndLeavesTheReading_data()
+{
+    QTest::addColumn<QList<int>>("turned");
+    QTest::newRow("right after start-up: no quotation shows") << QList<int>{};
+    QTest::newRow("after the Past card was turned: only its box shows") << QList<int>{0};
+    QTest::newRow("Past and Future turned") << QList<int>{0, 2};
+}
+
+// Catches a demonstration that changes the boxes' visibility, leaves a
+// number or a "Reversed" behind, touches the headings, or changes the
+// reading itself.
+void TestHelp::demonstrationFillsTheSlotsAndLeavesTheReading()
+{
+    QFETCH(QList<int>, turned);
+
+    test::TestWindow t(dealScript({0, 1, 0}, {8, 19, 8}));
+    CardsF &w = *t.window;
+    for (int slot : turned) {
+        w.CardUse_Click(slot);
+    }
+    const ReadingState reading = w.reading();
+
+    w.HelpIntruct_Click();
+
+    const QStringList headings = {QStringLiteral("Past"), QStringLiteral("Present"),
+                                  QStringLiteral("Future")};
+    for (int i = 0; i < SlotCount; ++i) {
+        QCOMPARE(w.Cname[i]->caption(), Captions[i]);
+        QVERIFY(w.Cnum[i]->caption().isEmpty());
+        QVERIFY(w.Corient[i]->caption().isEmpty());
+        QCOMPARE(w.Ctense[i]->caption(), headings[i]);
+        QCOMPARE(w.Cdescript[i]->text(), Quotations[i]);
+        QCOMPARE(w.Cdescript[i]->isHidden(), !turned.contains(i));
+    }
+    QCOMPARE(w.reading().Drawn, reading.Drawn);
+    QCOMPARE(w.reading().UprightDraw, reading.UprightDraw);
+    QCOMPARE(w.reading().FaceUp, reading.FaceUp);
+}
+
+void TestHelp::demonstrationPicturesShowAtTheirOwnSize_data()
+{
+    QTest::addColumn<double>("width");
+    QTest::addColumn<double>("height");
+    QTest::newRow("slots as loaded, smaller than the pictures: cut off") << 0.0 << 0.0;
+    QTest::newRow("slots larger than the pictures: their green shows") << 3600.0 << 4200.0;
+}
+
+// Catches a picture stretched to the slot (as a face is painted), placed
+// anywhere but the top-left corner, or drawn over what was painted before
+// instead of in its place.
+void TestHelp::demonstrationPicturesShowAtTheirOwnSize()
+{
+    QFETCH(double, width);
+    QFETCH(double, height);
+
+    test::TestWindow t;
+    CardsF &w = *t.window;
+    for (int i = 0; i < SlotCount; ++i) {
+        if (width > 0) {
+            w.CardUse[i]->setWidthTwips(width);
+            w.CardUse[i]->setHeightTwips(height);
+        }
+        w.CardUse_Click(i); // a face painted over the whole slot
+    }
+    w.HelpIntruct_Click();
+
+    const Deck &deck = Deck::instance();
+    const QImage *pictures[SlotCount] = {&deck.CardBack(), &deck.CardPitch(), &deck.CardBack()};
+    for (int i = 0; i < SlotCount; ++i) {
+        const QString bad = pictureMismatch(*w.CardUse[i], *pictures[i]);
+        QVERIFY2(bad.isEmpty(), qPrintable(QStringLiteral("slot %1 ").arg(i) + bad));
+    }
+}
+
+// The slots change before the box is shown, so the user reads the
+// instructions with the demonstration behind them.
+void TestHelp::demonstrationStandsBehindTheInstructions()
+{
+    test::ScriptedRandom random({0.5});
+    test::FixedClock clock;
+    test::RecordingClipboard clipboard;
+    WatchingMessageBox box;
+    Services services;
+    services.random = &random;
+    services.clock = &clock;
+    services.messages = &box;
+    services.clipboard = &clipboard;
+    CardsF w(services);
+    w.CardUse_Click(1);
+
+    int shown = 0;
+    box.onShow = [&] {
+        ++shown;
+        for (int i = 0; i < SlotCount; ++i) {
+            QCOMPARE(w.Cname[i]->caption(), Captions[i]);
+            QCOMPARE(w.Cdescript[i]->text(), Quotations[i]);
+        }
+        QVERIFY(w.Cnum[1]->caption().isEmpty());
+        QVERIFY(pictureMismatch(*w.CardUse[1], Deck::instance().CardPitch()).isEmpty());
+    };
+    w.HelpIntruct_Click();
+    QCOMPARE(shown, 1);
+}
+
+// Catches a demonstration that writes into the reading, so that a turned
+// card would come back as anything but itself, and one that clears all
+// three slots' demonstration on the first click.
+void TestHelp::clickingASlotRestoresOnlyThatSlot()
+{
+    const std::vector<double> script = dealScript({0, 1, 1}, {16, 3, 21});
+    test::TestWindow t(script);
+    CardsF &w = *t.window;
+    w.HelpIntruct_Click();
+    w.CardUse_Click(0);
+
+    // The same slot in a window that never saw the demonstration.
+    test::TestWindow twin(script);
+    twin.window->CardUse_Click(0);
+    const CardsF &plainWindow = *twin.window;
+
+    QCOMPARE(w.Cnum[0]->caption(), QStringLiteral("16"));
+    QCOMPARE(w.Cname[0]->caption(), plainWindow.Cname[0]->caption());
+    QCOMPARE(w.Corient[0]->caption(), QStringLiteral("Reversed"));
+    QCOMPARE(w.Cdescript[0]->text(), plainWindow.Cdescript[0]->text());
+    QVERIFY(!w.Cdescript[0]->isHidden());
+    QCOMPARE(w.CardUse[0]->surface().image(), plainWindow.CardUse[0]->surface().image());
+
+    const Deck &deck = Deck::instance();
+    const QImage *pictures[SlotCount] = {nullptr, &deck.CardPitch(), &deck.CardBack()};
+    for (int i = 1; i < SlotCount; ++i) {
+        QCOMPARE(w.Cname[i]->caption(), Captions[i]);
+        QCOMPARE(w.Cdescript[i]->text(), Quotations[i]);
+        QVERIFY(w.Cdescript[i]->isHidden());
+        QVERIFY(pictureMismatch(*w.CardUse[i], *pictures[i]).isEmpty());
+    }
+}
+
+// Each demonstration used to scale the fonts by the latest resize's factor
+// once more, so after a resize that left that factor other than 1 they grew
+// with every use of the help. A drag that lands exactly on a locked size
+// (10065 x 7005 twips outer from the start size) raises no nested pass and
+// leaves the factor at 17070 / 15330.
+void TestHelp::repeatedDemonstrationsLeaveTheFontsAsTheResizeSetThem()
+{
+    test::TestWindow t;
+    CardsF &w = *t.window;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const QMargins frame = w.frameExtents();
+    w.resize(671 - frame.left() - frame.right(), 467 - frame.top() - frame.bottom());
+    QCOMPARE(w.outerWidth(), 10065.f);
+    QCOMPARE(w.outerHeight(), 7005.f);
+    QVERIFY2(w.geometryState().FontRatio != 1.f,
+             "the resize must leave a factor other than 1 for this test to mean anything");
+
+    const Fonts before = fontsOf(w);
+    for (int use = 0; use < 3; ++use) {
+        w.HelpIntruct_Click();
+        QVERIFY2(fontsOf(w) == before, qPrintable(QStringLiteral("after use %1").arg(use + 1)));
+    }
+}
+
+// The wording is the program's own; what is fixed is five lines in this
+// order, joined by CR LF, and the title. The addresses stay under a
+// reserved example domain.
+void TestHelp::aboutBoxHasFiveLines()
+{
+    test::TestWindow t;
+    t.window->HelpAbout_Click();
+    QCOMPARE(t.messages.shown.size(), std::size_t(1));
+    QCOMPARE(t.messages.shown[0].title, QStringLiteral("About Tarot by Orvessa"));
+    const QString text = t.messages.shown[0].text;
+    const QStringList lines = text.split(QStringLiteral("\r\n"));
+    QCOMPARE(lines.size(), 5);
+    for (const QString &line : lines) {
+        QVERIFY2(!line.isEmpty() && !line.contains(QLatin1Char('\r')) &&
+                     !line.contains(QLatin1Char('\n')),
+                 qPrintable(text));
+    }
+    const QRegularExpression year(QStringLiteral("\\b(19|20)\\d\\d\\b"));
+    QVERIFY(lines[0].contains(QStringLiteral("rights"), Qt::CaseInsensitive));
+    QVERIFY(lines[1].contains(QStringLiteral("Tarot by Orvessa")));
+    QVERIFY(lines[1].contains(QStringLiteral("2.0")));
+    QVERIFY(lines[1].contains(year));
+    QVERIFY(lines[2].contains(QStringLiteral("artwork"), Qt::CaseInsensitive));
+    QVERIFY(lines[2].contains(year));
+    QCOMPARE(lines[3], QStringLiteral("https://www.orvessa.example"));
+    QCOMPARE(lines[4], QStringLiteral("tarot@orvessa.example"));
+}
+
+QTEST_MAIN(TestHelp)
+#include "tst_help.moc"
