@@ -1,9 +1,13 @@
 // own
+#include "report/savetxt.h"
 #include "support/testwindow.h"
 #include "window/deck.h"
 
 // Qt
+#include <QDir>
+#include <QFile>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
 // std
@@ -102,6 +106,7 @@ private Q_SLOTS:
     void demonstrationPicturesShowAtTheirOwnSize();
     void demonstrationStandsBehindTheInstructions();
     void clickingASlotRestoresOnlyThatSlot();
+    void savingAfterTheDemonstrationReportsWhatItLeft();
     void repeatedDemonstrationsLeaveTheFontsAsTheResizeSetThem();
     void aboutBoxHasFiveLines();
 };
@@ -271,6 +276,39 @@ void TestHelp::clickingASlotRestoresOnlyThatSlot()
         QVERIFY(w.Cdescript[i]->isHidden());
         QVERIFY(pictureMismatch(*w.CardUse[i], *pictures[i]).isEmpty());
     }
+}
+
+// The report reads the labels and boxes as they stand, so it prints the
+// demonstration, not the reading underneath (the hidden boxes' quotations
+// included).
+void TestHelp::savingAfterTheDemonstrationReportsWhatItLeft()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString saved = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir.path()));
+
+    test::TestWindow t(dealScript({0, 1, 1}, {16, 3, 21}));
+    CardsF &w = *t.window;
+    w.CardUse_Click(0);
+    w.HelpIntruct_Click();
+    w.FileSave_Click();
+    SaveTXT::of(w)->Command1_Click(1);
+
+    const QStringList lines = t.clipboard.text.split(QStringLiteral("\r\n"));
+    QFile file(QStringLiteral("Orvessa Tarot.txt"));
+    const bool opened = file.open(QIODevice::ReadOnly);
+    const QByteArray bytes = file.readAll();
+    QDir::setCurrent(saved);
+    QVERIFY(opened);
+    QCOMPARE(bytes, (t.clipboard.text + QStringLiteral("\r\n")).toUtf8());
+
+    QCOMPARE(lines.mid(4, 3), (QStringList{QStringLiteral("Past:  Past Influences "),
+                                           QStringLiteral("Present: Present Influences "),
+                                           QStringLiteral("Future: Future Influences ")}));
+    QCOMPARE(lines.mid(8, 3), (QStringList{QStringLiteral("Past: ") + Quotations[0],
+                                           QStringLiteral("Present: ") + Quotations[1],
+                                           QStringLiteral("Future: ") + Quotations[2]}));
 }
 
 // Each demonstration used to scale the fonts by the latest resize's factor
