@@ -361,7 +361,7 @@ void TestHelp::aboutBoxHasFiveLines()
     QVERIFY(lines[2].contains(QStringLiteral("artwork"), Qt::CaseInsensitive));
     QVERIFY(lines[2].contains(year));
     QCOMPARE(lines[3], QStringLiteral("https://www.orvessa.example"));
-    QCOMPARE(lines[4], QStringLiteral("tarot@orvessa.example"));
+    QCOMPARE(lines[4], QStringLiteral("cards@orvessa.example"));
 }
 
 QTEST_MAIN(TestHelp)

@@ -85,7 +85,7 @@ QString aboutText()
         QStringLiteral("Tarot by Orvessa (2026), version 2.0"),
         QStringLiteral("Card artwork (c) 2026 the Orvessa Tarot artists"),
         QStringLiteral("https://www.orvessa.example"),
-        QStringLiteral("tarot@orvessa.example"),
+        QStringLiteral("cards@orvessa.example"),
     };
     return lines.join(QStringLiteral("\r\n"));
 }
