@@ -2,6 +2,8 @@
 #include "platform/qtmessagebox.h"
 
 // Qt
+#include <QAbstractButton>
+#include <QIcon>
 #include <QMessageBox>
 
 namespace orvessa {
@@ -14,6 +16,10 @@ void QtMessageBox::show(const QString &text, const QString &title)
     QMessageBox box(QMessageBox::NoIcon, title, shown, QMessageBox::Ok, m_parent);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Ok);
+    // Some styles put an icon on dialog buttons; these boxes have none.
+    if (QAbstractButton *ok = box.button(QMessageBox::Ok)) {
+        ok->setIcon(QIcon());
+    }
     box.exec();
 }
 
