@@ -6,10 +6,12 @@
 #include "platform/rounding.h"
 #include "reading/catalogue.h"
 #include "reading/deal.h"
+#include "reading/slotname.h"
 #include "reading/slotview.h"
 #include "report/savetxt.h"
 #include "window/deck.h"
 #include "window/helptexts.h"
+#include "window/windowresizetarget.h"
 
 // Qt
 #include <QCursor>
@@ -75,6 +77,7 @@ void CardsF::createControls()
         box->setDesignFont(QStringLiteral("Arial"), 9.75, false, false);
         box->setBackColor(StartColour);
         box->hide();
+        box->setAccessibleName(meaningAccessibleName(i));
         Cdescript[i] = box;
         addControl(box);
     }
@@ -120,14 +123,24 @@ void CardsF::createControls()
 
     // Keyboard order: the meaning boxes, then the slots; labels never take
     // the focus.
+    const std::array<QWidget *, 2 * SlotCount> tabOrder = {
+        Cdescript[0], Cdescript[1], Cdescript[2], CardUse[0], CardUse[1], CardUse[2]};
     QWidget *previous = nullptr;
-    for (QWidget *w : {static_cast<QWidget *>(Cdescript[0]), static_cast<QWidget *>(Cdescript[1]),
-                       static_cast<QWidget *>(Cdescript[2]), static_cast<QWidget *>(CardUse[0]),
-                       static_cast<QWidget *>(CardUse[1]), static_cast<QWidget *>(CardUse[2])}) {
+    for (QWidget *w : tabOrder) {
         if (previous) {
             setTabOrder(previous, w);
         }
         previous = w;
+    }
+    // Qt keeps the order as a ring that starts wherever it likes, and a
+    // window opens with the focus on the ring's first member: put it on the
+    // first control of the order that can take it (a meaning box is hidden
+    // until its card is turned).
+    for (QWidget *w : tabOrder) {
+        if (!w->isHidden()) {
+            w->setFocus();
+            break;
+        }
     }
 }
 
@@ -206,12 +219,21 @@ void CardsF::Form_Load()
 
 void CardsF::Form_Resize()
 {
-    for (int i = 0; i < SlotCount; ++i) {
-        ShowCard(i);
-    }
+    WindowResizeTarget target(*this);
+    resizePass(m_geometry, target);
 }
 
-void CardsF::ScaleFonts() {}
+void CardsF::ScaleFonts()
+{
+    // The headings keep their size at every window size.
+    for (int i = 0; i < SlotCount; ++i) {
+        for (Control *control : {static_cast<Control *>(Cdescript[i]),
+                                 static_cast<Control *>(Cname[i]), static_cast<Control *>(Cnum[i]),
+                                 static_cast<Control *>(Corient[i])}) {
+            control->setFontSize(control->fontSize() * static_cast<double>(m_geometry.FontRatio));
+        }
+    }
+}
 
 void CardsF::ShowCard(int Index)
 {
@@ -219,6 +241,7 @@ void CardsF::ShowCard(int Index)
     const double W = slot->widthTwips();
     const double H = slot->heightTwips();
     const SlotView view = viewSlot(m_reading, Cards, Index, OpReversal->isChecked());
+    slot->setAccessibleName(slotAccessibleName(Index, view));
 
     if (!view.faceUp) {
         slot->paintPicture(Deck::instance().CardBack(), 0, 0, W, H);
@@ -411,6 +434,5 @@ void CardsF::HelpAbout_Click()
 {
     m_services.messages->show(aboutText(), aboutTitle());
 }
-
 
 } // namespace orvessa

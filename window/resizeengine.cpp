@@ -1,0 +1,75 @@
+// own
+#include "window/resizeengine.h"
+#include "platform/rounding.h"
+
+namespace orvessa {
+
+namespace {
+
+// A window may shrink to 0.8 of its start size and grow to 1 / 0.8 of it.
+constexpr double Limit = 0.8;
+
+// Width minus height, kept by every pass. The start size bounds the height
+// between 0.8 and 1.25 of its start value, so the sum stays far inside
+// 16 bits.
+qint16 widthForHeight(qint16 XYdiff, qint16 height)
+{
+    return static_cast<qint16>(XYdiff + height);
+}
+
+} // namespace
+
+void resizePass(GeometryState &g, ResizeTarget &target)
+{
+    // The size the window has now.
+    g.WinXsize = target.outerWidth();
+    g.WinYsize = toInt16(target.outerHeight());
+
+    // Confine it to the limits. A value on a limit stays as it is.
+    if (g.WinXsize < g.xlock * Limit) {
+        g.WinXsize = g.xlock * Limit;
+    }
+    if (g.WinYsize < g.ylock * Limit) {
+        g.WinYsize = toInt16(g.ylock * Limit);
+    }
+    if (g.WinXsize > g.xlock / Limit) {
+        g.WinXsize = g.xlock / Limit;
+    }
+    if (g.WinYsize > g.ylock / Limit) {
+        g.WinYsize = toInt16(g.ylock / Limit);
+    }
+
+    // Lock width minus height. The height decides unless it is the one
+    // the previous pass applied; then the width decides. The height that
+    // follows a width is not confined again here; if it changes the window,
+    // the nested pass that applying it raises confines it.
+    if (g.OldWinXsize == g.WinXsize) {
+        g.WinXsize = widthForHeight(g.XYdiff, g.WinYsize);
+    }
+    if (g.WinYsize == g.OldWinYsize) {
+        g.WinYsize = toInt16(g.WinXsize - g.XYdiff);
+    }
+    g.WinXsize = widthForHeight(g.XYdiff, g.WinYsize);
+
+    // New over previous size.
+    const double widthRatio = g.WinXsize / g.OldWinXsize;
+    const float heightRatio = static_cast<float>(static_cast<double>(g.WinYsize) / g.OldWinYsize);
+    g.FontRatio = static_cast<float>((g.WinXsize + g.WinYsize) / (g.OldWinXsize + g.OldWinYsize));
+
+    target.scaleFonts();
+    target.scaleSlotControls(widthRatio, heightRatio);
+
+    // What this pass applies.
+    g.OldWinXsize = g.WinXsize;
+    g.OldWinYsize = g.WinYsize;
+
+    // Each assignment that changes the size runs a nested pass on the
+    // same state before it returns, so the height applied is whatever the
+    // nested passes of the width assignment left.
+    target.setOuterWidth(g.WinXsize);
+    target.setOuterHeight(g.WinYsize);
+
+    target.renderSlots();
+}
+
+} // namespace orvessa
