@@ -41,7 +41,7 @@ void Form::setOuterWidth(double twips)
         return;
     }
     m_outerWidth = value;
-    applyOuterSize();
+    outerSizeSet();
 }
 
 void Form::setOuterHeight(double twips)
@@ -51,7 +51,7 @@ void Form::setOuterHeight(double twips)
         return;
     }
     m_outerHeight = value;
-    applyOuterSize();
+    outerSizeSet();
 }
 
 QSize Form::windowPixelsFor(double outerWidth, double outerHeight) const
@@ -61,32 +61,46 @@ QSize Form::windowPixelsFor(double outerWidth, double outerHeight) const
     return QSize(std::max(1, w), std::max(1, h));
 }
 
-void Form::applyOuterSize()
+void Form::outerSizeSet()
 {
-    const QSize target = windowPixelsFor(m_outerWidth, m_outerHeight);
     if (!m_shown) {
         // The first pass comes when the window is shown.
-        resize(target);
+        resize(windowPixelsFor(m_outerWidth, m_outerHeight));
         return;
     }
-    const int before = m_passes;
-    if (target != size()) {
-        // Qt delivers the resize event to a shown window before resize()
-        // returns; that event runs the nested pass.
-        resize(target);
-    }
-    if (m_passes == before) {
-        // The value changed by less than a pixel, or the platform did not
-        // deliver the event at once: the handler still runs here.
-        m_handledSize = size();
-        runResizeHandler();
-    }
+    // The new size counts at once: the handler runs nested, before the
+    // assignment returns, whether or not it moves the window by a pixel.
+    runResizeHandler();
 }
 
 void Form::runResizeHandler()
 {
     ++m_passes;
+    ++m_passDepth;
     resizeHandler();
+    --m_passDepth;
+    if (m_passDepth == 0) {
+        applyOuterSize();
+    }
+}
+
+void Form::applyOuterSize()
+{
+    // Only the size the outermost pass settled on reaches the window. Were
+    // each nested assignment handed to the window at once, the window
+    // manager would draw the sizes the next pass replaces, and confirm them
+    // late, one by one, as if the user had dragged the window back to them.
+    if (windowManagerOwnsSize()) {
+        return;
+    }
+    const QSize target = windowPixelsFor(m_outerWidth, m_outerHeight);
+    if (target != size()) {
+        // Whenever the platform delivers the resize event for it, it is
+        // for a size already handled.
+        m_handledSize = target;
+        resize(target);
+    }
+    m_handledSize = size();
 }
 
 void Form::showEvent(QShowEvent *event)
@@ -109,13 +123,35 @@ void Form::resizeEvent(QResizeEvent *event)
         return;
     }
     syncFrameExtents();
+    takeNewSize();
+}
+
+void Form::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    // A size given to the window while it was minimized raised nothing then;
+    // it counts once the window is back.
+    if (event->type() == QEvent::WindowStateChange && m_shown && !m_syncingFrame &&
+        !isMinimized()) {
+        takeNewSize();
+    }
+}
+
+void Form::takeNewSize()
+{
     if (size() == m_handledSize) {
         return;
     }
-    if (size() != windowPixelsFor(m_outerWidth, m_outerHeight)) {
-        // The size came from outside (the user or the window manager).
+    // A side changed from outside (the user or the window manager) is read
+    // from the window. A side the window still has as the program set it
+    // keeps its exact value: re-reading it rounded to pixels would look like
+    // a change of that side too, and the resize rules would let it decide.
+    const QSize asSet = windowPixelsFor(m_outerWidth, m_outerHeight);
+    if (width() != asSet.width()) {
         m_outerWidth =
             static_cast<float>((width() + m_frame.left() + m_frame.right()) * twipsPerPixelX());
+    }
+    if (height() != asSet.height()) {
         m_outerHeight =
             static_cast<float>((height() + m_frame.top() + m_frame.bottom()) * twipsPerPixelY());
     }

@@ -19,10 +19,11 @@ namespace orvessa {
 // placed in the client area below the menu bar.
 //
 // Setting the width or height to a new value raises the resize handler at
-// once, nested inside the assignment, with the size as it then stands; a
-// size the program set that the window manager merely confirms later
-// raises nothing. A size the program set is read back exactly, fraction
-// included, as long as the window still has it.
+// once, nested inside the assignment, with the size as it then stands. The
+// window itself takes the size the outermost pass settles on, once, when
+// that pass has finished, so the window manager neither shows nor later
+// confirms a size a nested pass replaced. A size the program set is read
+// back exactly, fraction included, as long as the window still has it.
 class Form : public QMainWindow {
     Q_OBJECT
 public:
@@ -50,6 +51,12 @@ public:
     void addControl(Control *control) { m_controls.push_back(control); }
     const std::vector<Control *> &controls() const { return m_controls; }
 
+    // While the window is maximized or full screen its size is the window
+    // manager's: setting the width or height then records the size asked
+    // for and runs the nested resize pass as usual, but the window keeps
+    // the size it has. Restoring it is an ordinary change of size.
+    bool windowManagerOwnsSize() const { return isMaximized() || isFullScreen(); }
+
     // The frame as the window manager draws it, in pixels (zero until the
     // window is first mapped).
     QMargins frameExtents() const { return m_frame; }
@@ -62,13 +69,17 @@ protected:
     virtual void resizeHandler() = 0;
 
     void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
     QSize windowPixelsFor(double outerWidth, double outerHeight) const;
+    void outerSizeSet();
     void applyOuterSize();
     void runResizeHandler();
+    // Runs the handler for a size the window has not been handled at yet.
+    void takeNewSize();
     void syncFrameExtents();
     void watchFrameExtents();
 
@@ -79,6 +90,7 @@ private:
     QMargins m_frame;
     QSize m_handledSize;
     int m_passes = 0;
+    int m_passDepth = 0;
     int m_frameChecks = 0;
     bool m_shown = false;
     bool m_syncingFrame = false;
