@@ -1,5 +1,6 @@
 // own
 #include "platform/picturebox.h"
+#include "platform/pictureboxaccessible.h"
 
 // Qt
 #include <QKeyEvent>
@@ -16,6 +17,7 @@ PictureBox::PictureBox(QWidget *parent, int borderPixels)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
+    PictureBoxAccessible::install();
     resizeSurface();
 }
 

@@ -6,6 +6,7 @@
 #include "platform/rounding.h"
 #include "reading/catalogue.h"
 #include "reading/deal.h"
+#include "reading/slotname.h"
 #include "reading/slotview.h"
 #include "report/savetxt.h"
 #include "window/deck.h"
@@ -76,6 +77,7 @@ void CardsF::createControls()
         box->setDesignFont(QStringLiteral("Arial"), 9.75, false, false);
         box->setBackColor(StartColour);
         box->hide();
+        box->setAccessibleName(meaningAccessibleName(i));
         Cdescript[i] = box;
         addControl(box);
     }
@@ -121,14 +123,24 @@ void CardsF::createControls()
 
     // Keyboard order: the meaning boxes, then the slots; labels never take
     // the focus.
+    QWidget *const tabOrder[] = {Cdescript[0], Cdescript[1], Cdescript[2],
+                                 CardUse[0],   CardUse[1],   CardUse[2]};
     QWidget *previous = nullptr;
-    for (QWidget *w : {static_cast<QWidget *>(Cdescript[0]), static_cast<QWidget *>(Cdescript[1]),
-                       static_cast<QWidget *>(Cdescript[2]), static_cast<QWidget *>(CardUse[0]),
-                       static_cast<QWidget *>(CardUse[1]), static_cast<QWidget *>(CardUse[2])}) {
+    for (QWidget *w : tabOrder) {
         if (previous) {
             setTabOrder(previous, w);
         }
         previous = w;
+    }
+    // Qt keeps the order as a ring that starts wherever it likes, and a
+    // window opens with the focus on the ring's first member: put it on the
+    // first control of the order that can take it (a meaning box is hidden
+    // until its card is turned).
+    for (QWidget *w : tabOrder) {
+        if (!w->isHidden()) {
+            w->setFocus();
+            break;
+        }
     }
 }
 
@@ -229,6 +241,7 @@ void CardsF::ShowCard(int Index)
     const double W = slot->widthTwips();
     const double H = slot->heightTwips();
     const SlotView view = viewSlot(m_reading, Cards, Index, OpReversal->isChecked());
+    slot->setAccessibleName(slotAccessibleName(Index, view));
 
     if (!view.faceUp) {
         slot->paintPicture(Deck::instance().CardBack(), 0, 0, W, H);
@@ -421,6 +434,5 @@ void CardsF::HelpAbout_Click()
 {
     m_services.messages->show(aboutText(), aboutTitle());
 }
-
 
 } // namespace orvessa

@@ -1,0 +1,176 @@
+// own
+#include "reading/slotname.h"
+#include "support/testwindow.h"
+
+// Qt
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QApplication>
+#include <QTest>
+
+using namespace orvessa;
+
+namespace {
+
+// A deal script: orientation flags for positions 0 to 2 (the rest upright),
+// then the cards of positions 0 to 2 drawn with duplicates allowed.
+std::vector<double> dealScript(std::array<int, 3> flags, std::array<int, 3> cards)
+{
+    std::vector<double> values;
+    for (int i = 0; i < CardCount; ++i) {
+        values.push_back(i < 3 ? (flags[i] + 0.5) / 2 : 0.75);
+    }
+    for (int i = 0; i < CardCount; ++i) {
+        values.push_back(((i < 3 ? cards[i] : 9) + 0.5) / CardCount);
+    }
+    return values;
+}
+
+QString accessibleName(QWidget *widget)
+{
+    return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+}
+
+} // namespace
+
+// What a screen reader finds in the window: the slots' names before and
+// after a card is turned, the slots as buttons it can press, the meaning
+// boxes with their text, and where the keyboard starts.
+class TestAccessibility : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void slotNameTellsTheCardOnlyOnceTurned_data();
+    void slotNameTellsTheCardOnlyOnceTurned();
+    void newReadingNamesEverySlotFaceDownAgain();
+    void slotIsAButtonThatTurnsItsCardWhenPressed();
+    void meaningBoxIsNamedByPositionAndReadsItsMeaning();
+    void windowOpensWithTheKeyboardOnThePastSlot();
+    void spaceOnAFocusedSlotTurnsItsCard();
+};
+
+void TestAccessibility::slotNameTellsTheCardOnlyOnceTurned_data()
+{
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<bool>("turned");
+    QTest::addColumn<bool>("reversal");
+    QTest::addColumn<QString>("name");
+
+    // Slots hold THE HIEROPHANT (flag 1), THE FOOL (flag 0) and THE STAR
+    // (flag 0).
+    QTest::newRow("face down, whatever it holds")
+        << 0 << false << true << QStringLiteral("Past card, face down");
+    QTest::newRow("face down Future")
+        << 2 << false << true << QStringLiteral("Future card, face down");
+    QTest::newRow("upright") << 0 << true << true << QStringLiteral("Past card: 5, THE HIEROPHANT");
+    QTest::newRow("reversed; The Fool is number 0")
+        << 1 << true << true << QStringLiteral("Present card: 0, THE FOOL, reversed");
+    QTest::newRow("flag 0 with Reversal unchecked reads upright")
+        << 2 << true << false << QStringLiteral("Future card: 17, THE STAR");
+}
+
+void TestAccessibility::slotNameTellsTheCardOnlyOnceTurned()
+{
+    QFETCH(int, slot);
+    QFETCH(bool, turned);
+    QFETCH(bool, reversal);
+    QFETCH(QString, name);
+
+    test::TestWindow t(dealScript({1, 0, 0}, {5, 0, 17}));
+    CardsF &w = *t.window;
+    w.OpReversal->setChecked(reversal);
+    if (turned) {
+        w.CardUse_Click(slot);
+    }
+    QCOMPARE(accessibleName(w.CardUse[slot]), name);
+    // The name follows what the slot shows, nothing else.
+    QCOMPARE(slotAccessibleName(slot, viewSlot(w.reading(), w.cards(), slot, reversal)), name);
+}
+
+void TestAccessibility::newReadingNamesEverySlotFaceDownAgain()
+{
+    test::TestWindow t(dealScript({1, 1, 1}, {5, 0, 17}));
+    CardsF &w = *t.window;
+    for (int i = 0; i < SlotCount; ++i) {
+        w.CardUse_Click(i);
+    }
+    QVERIFY(accessibleName(w.CardUse[2]).contains(QStringLiteral("THE STAR")));
+    w.FileNew_Click();
+    const QStringList names = {QStringLiteral("Past card, face down"),
+                               QStringLiteral("Present card, face down"),
+                               QStringLiteral("Future card, face down")};
+    for (int i = 0; i < SlotCount; ++i) {
+        QCOMPARE(accessibleName(w.CardUse[i]), names[i]);
+    }
+}
+
+void TestAccessibility::slotIsAButtonThatTurnsItsCardWhenPressed()
+{
+    test::TestWindow t(dealScript({1, 1, 1}, {5, 0, 17}));
+    CardsF &w = *t.window;
+    QAccessibleInterface *slot = QAccessible::queryAccessibleInterface(w.CardUse[1]);
+    QVERIFY(slot);
+    QCOMPARE(slot->role(), QAccessible::Button);
+    QVERIFY(slot->state().focusable);
+    QAccessibleActionInterface *actions = slot->actionInterface();
+    QVERIFY(actions);
+    QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(w.reading().FaceUp[1], qint16(-1));
+    QCOMPARE(w.Cname[1]->caption(), QStringLiteral("THE FOOL"));
+    QCOMPARE(slot->text(QAccessible::Name), QStringLiteral("Present card: 0, THE FOOL"));
+    QCOMPARE(w.reading().FaceUp[0], qint16(0));
+}
+
+void TestAccessibility::meaningBoxIsNamedByPositionAndReadsItsMeaning()
+{
+    test::TestWindow t(dealScript({1, 1, 1}, {5, 0, 17}));
+    CardsF &w = *t.window;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QAccessibleInterface *box = QAccessible::queryAccessibleInterface(w.Cdescript[2]);
+    QVERIFY(box);
+    QCOMPARE(box->text(QAccessible::Name), QStringLiteral("Future meaning"));
+    QVERIFY(box->state().invisible);
+
+    w.CardUse_Click(2);
+    QVERIFY(!box->state().invisible);
+    QVERIFY(box->state().readOnly);
+    QAccessibleTextInterface *text = box->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->text(0, text->characterCount()), w.cards()[17].Meaning[Upright][2]);
+}
+
+void TestAccessibility::windowOpensWithTheKeyboardOnThePastSlot()
+{
+    // Qt's focus ring starts with the Future slot; a window that opened
+    // there would put a keyboard user at the end of the reading.
+    test::TestWindow t;
+    CardsF &w = *t.window;
+    w.show();
+    QApplication::setActiveWindow(&w);
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QCOMPARE(QApplication::focusWidget(), w.CardUse[0]);
+}
+
+void TestAccessibility::spaceOnAFocusedSlotTurnsItsCard()
+{
+    test::TestWindow t(dealScript({1, 1, 1}, {5, 0, 17}));
+    CardsF &w = *t.window;
+    w.show();
+    QApplication::setActiveWindow(&w);
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), w.CardUse[1]);
+    QTest::keyClick(w.CardUse[1], Qt::Key_Space);
+    QCOMPARE(w.reading().FaceUp[1], qint16(-1));
+    QCOMPARE(w.reading().FaceUp[0], qint16(0));
+    // Its meaning box is shown now and comes before the slots.
+    QTest::keyClick(w.CardUse[1], Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), w.CardUse[2]);
+    QTest::keyClick(w.CardUse[2], Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), w.Cdescript[1]);
+}
+
+QTEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"
