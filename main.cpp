@@ -15,7 +15,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvessa Tarot"));
     QApplication::setApplicationVersion(QStringLiteral("2.0"));
-    QApplication::setDesktopFileName(QStringLiteral("org.orvessa.Tarot"));
+    QApplication::setDesktopFileName(QStringLiteral("example.orvessa.Tarot"));
 
     orvessa::SystemRandom random;
     orvessa::SystemClock clock;
