@@ -8,8 +8,8 @@ build_pkgs=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-d
 # What the tests need beyond the build: a real desktop for the end-to-end
 # run (X server, window manager, input, screenshots, clipboard, the
 # accessibility bus) and the validators for the desktop files.
-test_pkgs=(xvfb xauth openbox xdotool x11-utils imagemagick xclip dbus-x11 at-spi2-core
-           python3 python3-pyatspi desktop-file-utils appstream libbenchmark-dev)
+test_pkgs=(xvfb xauth openbox xdotool x11-utils imagemagick xclip dbus-x11 dbus-daemon dbus-bin
+           at-spi2-core python3 python3-pyatspi desktop-file-utils appstream libbenchmark-dev)
 art_pkgs=(librsvg2-dev libcairo2-dev libfontconfig-dev libimagequant-dev libgif-dev fonts-ebgaramond
           librsvg2-bin)
 

@@ -1,0 +1,302 @@
+"""A private X desktop for the end-to-end tests.
+
+Starts what a user's session would have: an X server (Xvfb, on a display
+number it picks itself), a D-Bus session bus, the accessibility bus and a
+window manager (openbox, so windows get real frames). Everything runs with
+its own HOME and XDG folders under a temporary folder, so nothing of the
+machine's own session is used or touched.
+
+Every process started here is ended by its process id when the desktop
+stops, together with whatever it started in turn, even when a test failed
+or the harness was interrupted.
+"""
+
+import os
+import select
+import shutil
+import signal
+import subprocess
+import tempfile
+import time
+
+
+class DesktopError(RuntimeError):
+    pass
+
+
+def _proc_stat(pid):
+    """(ppid, session id) of a running process, or None once it is gone."""
+    try:
+        with open(f"/proc/{pid}/stat", "rb") as f:
+            data = f.read().decode("utf-8", "replace")
+    except OSError:
+        return None
+    # The command name is in parentheses and may hold spaces.
+    fields = data[data.rindex(")") + 2:].split()
+    return int(fields[1]), int(fields[3])
+
+
+def _all_pids():
+    return [int(p) for p in os.listdir("/proc") if p.isdigit()]
+
+
+def descendants(roots, sessions=()):
+    """Pids of the processes below `roots`, and of those in `sessions`.
+
+    A process whose parent has gone is adopted by init, so walking the tree
+    alone would miss it; the session id it inherited from us still names it.
+    """
+    found = set()
+    stats = {}
+    for pid in _all_pids():
+        st = _proc_stat(pid)
+        if st:
+            stats[pid] = st
+    frontier = set(roots)
+    while frontier:
+        children = {p for p, (ppid, _) in stats.items() if ppid in frontier} - found
+        found |= children
+        frontier = children
+    found |= {p for p, (_, sid) in stats.items() if sid in sessions}
+    found.discard(os.getpid())
+    return found
+
+
+def end_processes(pids, grace=3.0):
+    """SIGTERM each pid, then SIGKILL what is still there after `grace`."""
+    pids = {p for p in pids if p > 1}
+    for pid in pids:
+        try:
+            os.kill(pid, signal.SIGTERM)
+        except ProcessLookupError:
+            pass
+    deadline = time.monotonic() + grace
+    while time.monotonic() < deadline:
+        pids = {p for p in pids if _alive(p)}
+        if not pids:
+            return
+        time.sleep(0.05)
+    for pid in pids:
+        try:
+            os.kill(pid, signal.SIGKILL)
+        except ProcessLookupError:
+            pass
+
+
+def _alive(pid):
+    try:
+        # Reap it if it is our own child, so it does not linger as a zombie.
+        done, _ = os.waitpid(pid, os.WNOHANG)
+        if done == pid:
+            return False
+    except ChildProcessError:
+        pass
+    st = _proc_stat(pid)
+    if st is None:
+        return False
+    try:
+        with open(f"/proc/{pid}/status") as f:
+            for line in f:
+                if line.startswith("State:"):
+                    return "Z" not in line.split()[1]
+    except OSError:
+        return False
+    return True
+
+
+def wait_for(predicate, timeout, what, interval=0.05):
+    """Polls `predicate` until it returns something true, or fails."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = predicate()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise DesktopError(f"timed out after {timeout:g} s waiting for {what}")
+        time.sleep(interval)
+
+
+class Desktop:
+    """A private desktop; use as a context manager or call start()/stop()."""
+
+    def __init__(self, width=1600, height=1200, dpi=96, log_dir=None):
+        self.width = width
+        self.height = height
+        self.dpi = dpi
+        self.log_dir = log_dir
+        self.env = None
+        self.display = None
+        self._procs = []  # (name, Popen), in start order
+        self._tmp = None
+        self._logs = []
+
+    # -- life cycle -------------------------------------------------------
+
+    def __enter__(self):
+        try:
+            self.start()
+        except BaseException:
+            self.stop()
+            raise
+        return self
+
+    def __exit__(self, *exc):
+        self.stop()
+
+    def start(self):
+        self._tmp = tempfile.mkdtemp(prefix="orvessa-e2e-")
+        home = os.path.join(self._tmp, "home")
+        runtime = os.path.join(self._tmp, "runtime")
+        os.makedirs(home)
+        os.makedirs(runtime, mode=0o700)
+        # A clean environment: nothing of the caller's session (its display,
+        # buses, Wayland socket) may leak into the tests.
+        env = {
+            "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
+            "HOME": home,
+            "XDG_RUNTIME_DIR": runtime,
+            "XDG_CONFIG_HOME": os.path.join(home, ".config"),
+            "XDG_CACHE_HOME": os.path.join(home, ".cache"),
+            "XDG_DATA_HOME": os.path.join(home, ".local", "share"),
+            "LANG": "C.UTF-8",
+            "LC_ALL": "C.UTF-8",
+        }
+        for key in ("ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"):
+            if key in os.environ:
+                env[key] = os.environ[key]
+        self.env = env
+
+        self._start_x()
+        self._start_session_bus()
+        self._start_accessibility_bus()
+        self._start_window_manager()
+        return self
+
+    def stop(self):
+        """Ends every process started here, newest first, and their children."""
+        roots = [p.pid for _, p in self._procs]
+        sessions = set(roots)  # each was started as the leader of its own session
+        for _, proc in reversed(self._procs):
+            end_processes(descendants([proc.pid], sessions) | {proc.pid})
+        end_processes(descendants(roots, sessions))
+        for _, proc in self._procs:
+            try:
+                proc.wait(timeout=1)
+            except subprocess.TimeoutExpired:
+                pass
+        self._procs = []
+        for log in self._logs:
+            log.close()
+        self._logs = []
+        if self._tmp:
+            shutil.rmtree(self._tmp, ignore_errors=True)
+            self._tmp = None
+
+    @property
+    def tmp(self):
+        return self._tmp
+
+    # -- the parts of the desktop -----------------------------------------
+
+    def spawn(self, name, argv, env=None, cwd=None, **kwargs):
+        """Starts a process of the desktop; it is ended with the desktop."""
+        log = self._log(name)
+        proc = subprocess.Popen(
+            argv,
+            env=env or self.env,
+            cwd=cwd or self._tmp,
+            stdin=subprocess.DEVNULL,
+            stdout=kwargs.pop("stdout", log),
+            stderr=log,
+            start_new_session=True,
+            **kwargs,
+        )
+        self._procs.append((name, proc))
+        return proc
+
+    def _log(self, name):
+        folder = self.log_dir or self._tmp
+        os.makedirs(folder, exist_ok=True)
+        log = open(os.path.join(folder, f"{name}.log"), "ab")
+        self._logs.append(log)
+        return log
+
+    def _start_x(self):
+        # -displayfd: the server picks a free display number and writes it to
+        # the pipe once it accepts connections, so parallel runs never clash.
+        read_end, write_end = os.pipe()
+        try:
+            proc = self.spawn(
+                "xvfb",
+                ["Xvfb", "-displayfd", str(write_end),
+                 "-screen", "0", f"{self.width}x{self.height}x24",
+                 "-dpi", str(self.dpi), "-nolisten", "tcp", "-noreset"],
+                pass_fds=(write_end,),
+            )
+        finally:
+            os.close(write_end)
+        try:
+            number = self._read_line(read_end, proc, 20, "Xvfb's display number")
+        finally:
+            os.close(read_end)
+        self.display = f":{number}"
+        self.env["DISPLAY"] = self.display
+
+    def _read_line(self, fd, proc, timeout, what):
+        data = b""
+        deadline = time.monotonic() + timeout
+        while b"\n" not in data:
+            if proc.poll() is not None:
+                raise DesktopError(f"{what}: the process ended ({proc.returncode})")
+            left = deadline - time.monotonic()
+            if left <= 0:
+                raise DesktopError(f"timed out waiting for {what}")
+            ready, _, _ = select.select([fd], [], [], min(left, 0.2))
+            if ready:
+                chunk = os.read(fd, 4096)
+                if not chunk and proc.poll() is not None:
+                    raise DesktopError(f"{what}: the process ended ({proc.returncode})")
+                data += chunk
+        return data.split(b"\n", 1)[0].decode().strip()
+
+    def _start_session_bus(self):
+        socket_dir = os.path.join(self._tmp, "runtime")
+        proc = self.spawn(
+            "dbus-session",
+            ["dbus-daemon", "--session", "--nofork", "--nopidfile",
+             f"--address=unix:dir={socket_dir}", "--print-address=1"],
+            stdout=subprocess.PIPE,
+        )
+        address = self._read_line(proc.stdout.fileno(), proc, 20, "the session bus address")
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = address
+
+    def _bus_has_name(self, name):
+        result = subprocess.run(
+            ["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus",
+             "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner", f"string:{name}"],
+            env=self.env, capture_output=True, text=True, timeout=10)
+        return result.returncode == 0 and "boolean true" in result.stdout
+
+    def _start_accessibility_bus(self):
+        self.spawn("at-spi-bus", ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
+        wait_for(lambda: self._bus_has_name("org.a11y.Bus"), 20, "the accessibility bus")
+
+    def _start_window_manager(self):
+        self.spawn("openbox", ["openbox", "--sm-disable"])
+
+        def managed():
+            out = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
+                                 env=self.env, capture_output=True, text=True).stdout
+            return "window id" in out
+        wait_for(managed, 20, "the window manager")
+
+    # -- tools ------------------------------------------------------------
+
+    def run(self, argv, check=True, timeout=30, **kwargs):
+        """Runs a short tool (xdotool, xprop, import) in the desktop."""
+        result = subprocess.run(argv, env=self.env, capture_output=True, timeout=timeout,
+                                **kwargs)
+        if check and result.returncode != 0:
+            raise DesktopError(f"{argv[0]} failed ({result.returncode}): "
+                               f"{result.stderr.decode(errors='replace').strip()}")
+        return result

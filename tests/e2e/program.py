@@ -1,0 +1,434 @@
+"""Driving the real program in the harness's desktop, as a user would.
+
+The harness (harness.py) starts the desktop and runs each test_<area>.py
+with DISPLAY and the session bus in the environment, plus:
+  ORVESSA_BINARY   the program to test
+  ORVESSA_E2E_OUT  the folder for screenshots, logs and the program's files
+
+A case starts the program through `ProgramTestCase` (or `Program`), then
+uses xdotool for the mouse and keyboard, xprop for what the window manager
+sees, screenshots for pixels, and AT-SPI (pyatspi) for names, states,
+texts and menu actions. AT-SPI reports coordinates in the program's
+logical pixels; screenshots and xdotool use device pixels, `Program.scale`
+apart.
+"""
+
+import os
+import re
+import struct
+import subprocess
+import sys
+import tempfile
+import unittest
+import zlib
+
+from desktop import descendants, end_processes, wait_for
+
+BINARY = os.environ.get("ORVESSA_BINARY", "")
+OUT = os.environ.get("ORVESSA_E2E_OUT", tempfile.gettempdir())
+
+TITLE = "Orvessa Tarot - v2.0"
+POSITIONS = ("Past", "Present", "Future")
+
+# The Major Arcana by number, to check that a turned slot's number and name
+# belong together.
+CARD_NAMES = (
+    "THE FOOL", "THE MAGICIAN", "THE HIGH PRIESTESS", "THE EMPRESS", "THE EMPEROR",
+    "THE HIEROPHANT", "THE LOVERS", "THE CHARIOT", "STRENGTH", "THE HERMIT",
+    "THE WHEEL OF FORTUNE", "JUSTICE", "THE HANGED MAN", "DEATH", "TEMPERANCE",
+    "THE DEVIL", "THE TOWER", "THE STAR", "THE MOON", "THE SUN", "JUDGEMENT", "THE WORLD",
+)
+
+
+def run(argv, check=True, timeout=30):
+    result = subprocess.run(argv, capture_output=True, timeout=timeout)
+    if check and result.returncode != 0:
+        raise RuntimeError(f"{' '.join(argv)} failed ({result.returncode}): "
+                           f"{result.stderr.decode(errors='replace').strip()}")
+    return result.stdout.decode(errors="replace")
+
+
+def xdotool(*args):
+    return run(["xdotool", *[str(a) for a in args]])
+
+
+def poll(predicate, timeout=10, what="a condition"):
+    return wait_for(predicate, timeout, what, interval=0.05)
+
+
+# -- pixels ---------------------------------------------------------------
+
+class Image:
+    """An RGB picture: a screenshot or a part of one."""
+
+    def __init__(self, width, height, data):
+        self.width = width
+        self.height = height
+        self.data = data  # bytes, 3 per pixel, row after row
+
+    @staticmethod
+    def screenshot():
+        raw = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"],
+                             capture_output=True, check=True, timeout=30).stdout
+        return Image.from_ppm(raw)
+
+    @staticmethod
+    def from_ppm(raw):
+        fields = []
+        at = 0
+        while len(fields) < 4:
+            while raw[at:at + 1].isspace():
+                at += 1
+            if raw[at:at + 1] == b"#":
+                at = raw.index(b"\n", at)
+                continue
+            end = at
+            while not raw[end:end + 1].isspace():
+                end += 1
+            fields.append(raw[at:end])
+            at = end
+        if fields[0] != b"P6" or fields[3] != b"255":
+            raise ValueError("not an 8-bit binary PPM")
+        width, height = int(fields[1]), int(fields[2])
+        at += 1
+        return Image(width, height, raw[at:at + 3 * width * height])
+
+    def pixel(self, x, y):
+        i = 3 * (y * self.width + x)
+        return tuple(self.data[i:i + 3])
+
+    def crop(self, x, y, width, height):
+        x0, y0 = max(0, x), max(0, y)
+        x1, y1 = min(self.width, x + width), min(self.height, y + height)
+        rows = [self.data[3 * (r * self.width + x0):3 * (r * self.width + x1)]
+                for r in range(y0, y1)]
+        return Image(x1 - x0, y1 - y0, b"".join(rows))
+
+    def colours(self):
+        return {self.data[i:i + 3] for i in range(0, len(self.data), 3)}
+
+    def share_of(self, predicate):
+        n = len(self.data) // 3
+        hits = sum(1 for i in range(0, len(self.data), 3) if predicate(self.data[i:i + 3]))
+        return hits / n if n else 0.0
+
+    def parity_balance(self):
+        """How evenly the changes between neighbouring pixels fall on even
+        and odd positions, the lesser axis of the two: near 1 for a picture
+        drawn at this resolution, near 0 for one blown up to twice its
+        pixels, whose pixels all come in like pairs."""
+        row = 3 * self.width
+        ratios = []
+        for step, length, lines in ((3, self.width, self.height), (row, self.height, self.width)):
+            counts = [0, 0]
+            across = row if step == 3 else 3
+            for line in range(lines):
+                at = line * across
+                for i in range(length - 1):
+                    here = at + i * step
+                    if self.data[here:here + 3] != self.data[here + step:here + step + 3]:
+                        counts[i % 2] += 1
+            ratios.append(min(counts) / max(counts) if max(counts) else 1.0)
+        return min(ratios)
+
+    def save_png(self, path):
+        def chunk(kind, body):
+            return (struct.pack(">I", len(body)) + kind + body
+                    + struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF))
+        row = 3 * self.width
+        scan = b"".join(b"\0" + self.data[y * row:(y + 1) * row] for y in range(self.height))
+        with open(path, "wb") as f:
+            f.write(b"\x89PNG\r\n\x1a\n")
+            f.write(chunk(b"IHDR", struct.pack(">IIBBBBB", self.width, self.height, 8, 2, 0, 0, 0)))
+            f.write(chunk(b"IDAT", zlib.compress(scan, 6)))
+            f.write(chunk(b"IEND", b""))
+
+
+# -- accessibility --------------------------------------------------------
+
+_pyatspi = None
+
+
+def atspi():
+    # Imported on first use: it connects to the buses named in the
+    # environment the harness set up.
+    global _pyatspi
+    if _pyatspi is None:
+        import pyatspi
+        _pyatspi = pyatspi
+    return _pyatspi
+
+
+def states(acc):
+    pyatspi = atspi()
+    return {pyatspi.stateToString(s) for s in acc.getState().getStates()}
+
+
+def children(acc):
+    return [acc.getChildAtIndex(i) for i in range(acc.childCount)]
+
+
+def walk(acc, prune=()):
+    """The accessible and everything below it, but not below a role in
+    `prune`."""
+    yield acc
+    if acc.getRoleName() in prune:
+        return
+    for child in children(acc):
+        yield from walk(child, prune)
+
+
+def extents(acc):
+    """(x, y, width, height) on the screen, in the program's logical pixels."""
+    e = acc.queryComponent().getExtents(atspi().DESKTOP_COORDS)
+    return e.x, e.y, e.width, e.height
+
+
+def text_of(acc):
+    t = acc.queryText()
+    return t.getText(0, t.characterCount)
+
+
+def do_action(acc, name):
+    action = acc.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    if name not in names:
+        raise AssertionError(f"{acc.name!r} has no action {name!r}, only {names}")
+    action.doAction(names.index(name))
+
+
+# -- the program ----------------------------------------------------------
+
+MENU_ROLES = {"menu bar", "menu item", "popup menu", "menu", "separator", "check menu item"}
+
+class Program:
+    """One run of the program under test, in the harness's desktop."""
+
+    def __init__(self, binary=None, env=None, workdir=None, log_name="program"):
+        self.binary = binary or BINARY
+        self.extra_env = dict(env or {})
+        self.scale = float(self.extra_env.get("QT_SCALE_FACTOR", "1"))
+        self.workdir = workdir or tempfile.mkdtemp(prefix="run-", dir=OUT)
+        self.log_path = os.path.join(OUT, f"{log_name}.log")
+        self.proc = None
+        self.wid = None
+        self._app = None
+
+    # life cycle
+
+    def start(self, timeout=30):
+        env = dict(os.environ)
+        for key in ("ORVESSA_BINARY", "ORVESSA_E2E_OUT", "QT_SCALE_FACTOR",
+                    "QT_SCREEN_SCALE_FACTORS", "QT_AUTO_SCREEN_SCALE_FACTOR"):
+            env.pop(key, None)
+        env.update({"QT_QPA_PLATFORM": "xcb", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"})
+        env.update(self.extra_env)
+        self._log = open(self.log_path, "ab")
+        self.proc = subprocess.Popen([self.binary], env=env, cwd=self.workdir,
+                                     stdin=subprocess.DEVNULL, stdout=self._log,
+                                     stderr=subprocess.STDOUT, start_new_session=True)
+        self.wid = poll(self._find_window, timeout, "the main window")
+        # The window manager has framed it once it says how.
+        poll(lambda: self.frame_extents() is not None, timeout, "the window's frame")
+        poll(self._find_app, timeout, "the program on the accessibility bus")
+        return self
+
+    def _find_window(self):
+        if self.proc.poll() is not None:
+            raise RuntimeError(f"the program ended at start ({self.proc.returncode}); "
+                               f"see {self.log_path}")
+        out = run(["xdotool", "search", "--onlyvisible", "--pid", str(self.proc.pid),
+                   "--name", f"^{re.escape(TITLE)}$"], check=False)
+        ids = out.split()
+        return ids[0] if ids else None
+
+    def _find_app(self):
+        desktop = atspi().Registry.getDesktop(0)
+        for app in children(desktop):
+            try:
+                if app.get_process_id() == self.proc.pid and app.childCount > 0:
+                    # Read every property afresh: the program changes names
+                    # and states all the time, and a cached value would lie.
+                    app.set_cache_mask(0)
+                    self._app = app
+                    return app
+            except Exception:
+                continue
+        return None
+
+    def stop(self):
+        if self.proc is None:
+            return
+        if self.proc.poll() is None:
+            end_processes(descendants([self.proc.pid], {self.proc.pid}) | {self.proc.pid})
+        try:
+            self.proc.wait(timeout=5)
+        except subprocess.TimeoutExpired:
+            pass
+        self._log.close()
+        self.proc = None
+
+    def close_window(self):
+        """Closes the window as a user does, through the window manager."""
+        xdotool("windowactivate", "--sync", self.wid)
+        xdotool("key", "--clearmodifiers", "alt+F4")
+
+    # what the window manager sees
+
+    def frame_extents(self):
+        """(left, right, top, bottom) in device pixels, or None."""
+        out = run(["xprop", "-id", self.wid, "_NET_FRAME_EXTENTS"], check=False)
+        m = re.search(r"=\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+)", out)
+        return tuple(int(v) for v in m.groups()) if m else None
+
+    def client_geometry(self):
+        """(x, y, width, height) of the window inside its frame, device pixels."""
+        # xwininfo, not xdotool: under a reparenting window manager xdotool
+        # adds the frame's offset to the position a second time.
+        out = run(["xwininfo", "-id", self.wid])
+        fields = ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height")
+        values = dict(line.strip().split(":", 1) for line in out.splitlines() if ":" in line)
+        return tuple(int(values[k]) for k in fields)
+
+    def outer_size(self):
+        _, _, w, h = self.client_geometry()
+        left, right, top, bottom = self.frame_extents()
+        return w + left + right, h + top + bottom
+
+    def window_property(self, name):
+        return run(["xprop", "-id", self.wid, name])
+
+    # what the accessibility bus sees
+
+    @property
+    def app(self):
+        return self._app
+
+    def frame(self):
+        return next(c for c in children(self._app) if c.getRoleName() == "frame")
+
+    def find_all(self, role=None, name=None, root=None):
+        # Every property is a round trip on the bus: keep out of the menus
+        # unless a menu entry is wanted, and out of the text boxes' insides.
+        prune = {"text"} if role in MENU_ROLES else {"text", "menu bar"}
+        found = []
+        for acc in walk(root or self.frame(), prune):
+            if role is not None and acc.getRoleName() != role:
+                continue
+            if name is not None:
+                if isinstance(name, re.Pattern):
+                    if not name.fullmatch(acc.name):
+                        continue
+                elif acc.name != name:
+                    continue
+            found.append(acc)
+        return found
+
+    def find(self, role=None, name=None, root=None):
+        found = self.find_all(role, name, root)
+        if len(found) != 1:
+            raise AssertionError(f"expected one {role} named {name!r}, found {len(found)}")
+        return found[0]
+
+    def slot(self, index):
+        """The card slot of position `index` (0 Past, 1 Present, 2 Future)."""
+        pattern = re.compile(re.escape(POSITIONS[index]) + r" card(, face down|: .*)")
+        return self.find("push button", pattern)
+
+    def meaning_box(self, index):
+        return self.find("text", f"{POSITIONS[index]} meaning")
+
+    def column_labels(self, index):
+        """The labels over a slot, top to bottom: heading, number, name,
+        orientation."""
+        sx = extents(self.slot(index))[0]
+        labels = [acc for acc in self.find_all("label") if abs(extents(acc)[0] - sx) <= 2]
+        labels.sort(key=lambda acc: extents(acc)[1])
+        if len(labels) != 4:
+            raise AssertionError(f"expected 4 labels over the {POSITIONS[index]} slot, "
+                                 f"found {[a.name for a in labels]}")
+        return dict(zip(("heading", "number", "name", "orientation"), labels))
+
+    def menu_item(self, *path):
+        """A menu entry by its captions, e.g. menu_item("File", "New Reading")."""
+        node = self.find("menu bar")
+        for caption in path:
+            node = next((acc for acc in walk(node)
+                         if acc is not node and acc.getRoleName() == "menu item"
+                         and acc.name == caption), None)
+            if node is None:
+                raise AssertionError(f"no menu entry {caption!r} on the way to {path}")
+        return node
+
+    def focused(self):
+        return next((acc for acc in walk(self.frame(), {"menu bar"})
+                     if "focused" in states(acc)), None)
+
+    # geometry in device pixels
+
+    def device_rect(self, acc, inset=0):
+        x, y, w, h = extents(acc)
+        s = self.scale
+        return (round(x * s) + inset, round(y * s) + inset,
+                round(w * s) - 2 * inset, round(h * s) - 2 * inset)
+
+    def click(self, acc):
+        x, y, w, h = self.device_rect(acc)
+        xdotool("mousemove", "--sync", x + w // 2, y + h // 2)
+        xdotool("click", "1")
+
+    def key(self, name):
+        xdotool("key", "--clearmodifiers", name)
+
+    def activate(self):
+        xdotool("windowactivate", "--sync", self.wid)
+        poll(lambda: "active" in states(self.frame()), 10, "the window to be active")
+
+
+class ProgramTestCase(unittest.TestCase):
+    """Starts the program before each case and ends it after, leaving a
+    screenshot of the desktop in the output folder when a case failed."""
+
+    program_env = {}
+
+    def setUp(self):
+        self.program = Program(env=self.program_env, log_name=self.id().split(".", 1)[-1])
+        self.addCleanup(self.program.stop)
+        self.program.start()
+
+    def tearDown(self):
+        # Runs before the cleanups end the program, so the failure is still
+        # on the screen.
+        outcome = getattr(self, "_outcome", None)
+        if outcome is not None and not outcome.success:
+            self.screenshot("failed")
+            self.program.stop()
+            with open(self.program.log_path, errors="replace") as log:
+                tail = log.read()[-4000:]
+            if tail.strip():
+                print(f"\n-- the program's output ({self.program.log_path}):\n{tail}",
+                      file=sys.stderr)
+
+    def screenshot(self, label):
+        """Takes a screenshot of the desktop and keeps the part around the
+        window, frame included, as <case>-<label>.png."""
+        shot = Image.screenshot()
+        name = f"{self.id().split('.', 1)[-1]}-{label}.png"
+        try:
+            x, y, _, _ = self.program.client_geometry()
+            left, _, top, _ = self.program.frame_extents()
+            width, height = self.program.outer_size()
+            kept = shot.crop(x - left - 10, y - top - 10, width + 20, height + 20)
+        except Exception:
+            kept = shot  # the window is gone: keep the whole desktop
+        kept.save_png(os.path.join(OUT, name))
+        return shot
+
+    def assertWithin(self, actual, expected, tolerance, what):
+        self.assertLessEqual(abs(actual - expected), tolerance,
+                             f"{what}: {actual}, expected {expected} give or take {tolerance}")
+
+
+def main():
+    # pyatspi and gi warn about their own deprecations on every call.
+    unittest.main(verbosity=2, warnings="ignore")
