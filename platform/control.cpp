@@ -11,34 +11,34 @@ Control::Control(QWidget *widget) : m_widget(widget)
 
 void Control::setLeftTwips(double twips)
 {
-    m_left = static_cast<float>(twips);
+    m_left = twips;
     applyGeometry();
 }
 
 void Control::setTopTwips(double twips)
 {
-    m_top = static_cast<float>(twips);
+    m_top = twips;
     applyGeometry();
 }
 
 void Control::setWidthTwips(double twips)
 {
-    m_width = static_cast<float>(twips);
+    m_width = twips;
     applyGeometry();
 }
 
 void Control::setHeightTwips(double twips)
 {
-    m_height = static_cast<float>(twips);
+    m_height = twips;
     applyGeometry();
 }
 
 void Control::setGeometryTwips(double left, double top, double width, double height)
 {
-    m_left = static_cast<float>(left);
-    m_top = static_cast<float>(top);
-    m_width = static_cast<float>(width);
-    m_height = static_cast<float>(height);
+    m_left = left;
+    m_top = top;
+    m_width = width;
+    m_height = height;
     applyGeometry();
 }
 

@@ -9,7 +9,9 @@ namespace orvessa {
 // What every control of a form offers besides its widget: a position and a
 // size in twips and a font size in points, all kept exactly as set. Qt only
 // sees them rounded to pixels, so scaling a control many times over never
-// lets rounding accumulate.
+// lets rounding accumulate. They are kept in double precision: stored in
+// single precision, a thousand resizes walk a control a hundredth of a twip
+// away from where its scale puts it.
 class Control {
 public:
     explicit Control(QWidget *widget);
@@ -18,10 +20,10 @@ public:
     Control(const Control &) = delete;
     Control &operator=(const Control &) = delete;
 
-    float leftTwips() const { return m_left; }
-    float topTwips() const { return m_top; }
-    float widthTwips() const { return m_width; }
-    float heightTwips() const { return m_height; }
+    double leftTwips() const { return m_left; }
+    double topTwips() const { return m_top; }
+    double widthTwips() const { return m_width; }
+    double heightTwips() const { return m_height; }
     void setLeftTwips(double twips);
     void setTopTwips(double twips);
     void setWidthTwips(double twips);
@@ -48,10 +50,10 @@ private:
     void applyFont();
 
     QWidget *m_widget;
-    float m_left = 0;
-    float m_top = 0;
-    float m_width = 0;
-    float m_height = 0;
+    double m_left = 0;
+    double m_top = 0;
+    double m_width = 0;
+    double m_height = 0;
     double m_fontSize = 0;
 };
 

@@ -8,7 +8,7 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
-#include <QStyleOptionFrame>
+#include <qdrawutil.h>
 
 namespace orvessa {
 
@@ -71,14 +71,13 @@ void PictureBox::paintEvent(QPaintEvent *)
     painter.setClipRect(rect().adjusted(m_border, m_border, -m_border, -m_border));
     m_surface.draw(painter, QPoint(m_border, m_border));
     painter.setClipping(false);
-    if (m_border > 0) {
-        QStyleOptionFrame frame;
-        frame.initFrom(this);
-        frame.rect = rect();
-        frame.lineWidth = m_border / 2 > 0 ? m_border / 2 : 1;
-        frame.midLineWidth = 0;
-        frame.state |= QStyle::State_Sunken;
-        style()->drawPrimitive(QStyle::PE_Frame, &frame, &painter, this);
+    if (m_border >= 2) {
+        // The classic sunken border, two pixels deep; every pixel of it is
+        // painted, since the box paints opaquely.
+        qDrawWinPanel(&painter, rect(), palette(), true, nullptr);
+    } else if (m_border == 1) {
+        painter.setPen(palette().color(QPalette::Shadow));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
     if (hasFocus()) {
         QStyleOptionFocusRect focus;

@@ -61,12 +61,12 @@ void TestMainWindow::loadSizesSlotsFromTheCardBackAndRecordsTheStartGeometry()
     for (int i = 0; i < SlotCount; ++i) {
         // 0.86 of the card back's 3060 x 3660: a little narrower and taller
         // than the 2655 x 3135 laid out, from the same corner.
-        QCOMPARE(w.CardUse[i]->widthTwips(), 2631.6f);
-        QCOMPARE(w.CardUse[i]->heightTwips(), 3147.6f);
-        QCOMPARE(w.CardUse[i]->leftTwips(), float(240 + 3000 * i));
-        QCOMPARE(w.CardUse[i]->topTwips(), 1080.f);
-        QCOMPARE(w.Cdescript[i]->widthTwips(), 2655.f);
-        QCOMPARE(w.Cname[i]->widthTwips(), 2655.f);
+        QCOMPARE(w.CardUse[i]->widthTwips(), double(2631.6f));
+        QCOMPARE(w.CardUse[i]->heightTwips(), double(3147.6f));
+        QCOMPARE(w.CardUse[i]->leftTwips(), double(240 + 3000 * i));
+        QCOMPARE(w.CardUse[i]->topTwips(), 1080.0);
+        QCOMPARE(w.Cdescript[i]->widthTwips(), 2655.0);
+        QCOMPARE(w.Cname[i]->widthTwips(), 2655.0);
     }
     const GeometryState &g = w.geometryState();
     QCOMPARE(g.xlock, 9195.0);

@@ -454,19 +454,19 @@ void TestReport::dialogStartsAsDesigned()
     QCOMPARE(dialog->windowModality(), Qt::NonModal);
     QVERIFY(!dialog->testAttribute(Qt::WA_QuitOnClose));
 
-    QCOMPARE(dialog->Label1->leftTwips(), 120.f);
-    QCOMPARE(dialog->Label1->topTwips(), 120.f);
-    QCOMPARE(dialog->Label1->widthTwips(), 2895.f);
-    QCOMPARE(dialog->Label1->heightTwips(), 2295.f);
+    QCOMPARE(dialog->Label1->leftTwips(), 120.0);
+    QCOMPARE(dialog->Label1->topTwips(), 120.0);
+    QCOMPARE(dialog->Label1->widthTwips(), 2895.0);
+    QCOMPARE(dialog->Label1->heightTwips(), 2295.0);
     const QStringList captions = {QStringLiteral("Append"), QStringLiteral("Replace"),
                                   QStringLiteral("Cancel")};
     for (int i = 0; i < 3; ++i) {
         const CommandButton *button = dialog->Command1[i];
         QCOMPARE(button->caption(), captions[i]);
-        QCOMPARE(button->leftTwips(), float(1080 * i));
-        QCOMPARE(button->topTwips(), 2640.f);
-        QCOMPARE(button->widthTwips(), 975.f);
-        QCOMPARE(button->heightTwips(), 375.f);
+        QCOMPARE(button->leftTwips(), double(1080 * i));
+        QCOMPARE(button->topTwips(), 2640.0);
+        QCOMPARE(button->widthTwips(), 975.0);
+        QCOMPARE(button->heightTwips(), 375.0);
         QCOMPARE(button->geometry(), twipsToPixelRect(1080 * i, 2640, 975, 375));
     }
     QCOMPARE(dialog->Command1[0]->nextInFocusChain(), dialog->Command1[1]);
