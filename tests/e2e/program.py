@@ -360,6 +360,33 @@ class Program:
                 raise AssertionError(f"no menu entry {caption!r} on the way to {path}")
         return node
 
+    def choose_with_mouse(self, *path):
+        """Opens the menus along `path` and clicks the entry, as a user does.
+        For entries that open a modal box: a Press over AT-SPI would not
+        return until the box is dismissed."""
+        for caption in path:
+            entry = poll(lambda: self._showing_entry(caption), 10, f"the menu entry {caption!r}")
+            self.click(entry)
+
+    def _showing_entry(self, caption):
+        for acc in walk(self.find("menu bar")):
+            if acc.getRoleName() == "menu item" and acc.name == caption:
+                if "showing" in states(acc) and extents(acc)[2] > 0:
+                    return acc
+        return None
+
+    def top_level(self, name, timeout=10):
+        """A window or message box of the program, once it shows."""
+        def showing():
+            for acc in children(self._app):
+                if acc.name == name and "showing" in states(acc):
+                    return acc
+            return None
+        return poll(showing, timeout, f"the window {name!r}")
+
+    def clipboard(self):
+        return run(["xclip", "-o", "-selection", "clipboard"], timeout=10)
+
     def focused(self):
         return next((acc for acc in walk(self.frame(), {"menu bar"})
                      if "focused" in states(acc)), None)

@@ -1,0 +1,65 @@
+"""Resizing by the window manager, as a user's drag does: the window settles
+at the locked size (width minus height constant) within its limits, and the
+slots scale with it."""
+
+import time
+
+from program import Program, ProgramTestCase, extents, main, poll, xdotool
+
+TWIPS_PER_PIXEL = 15
+
+# A drag from the start size 9195 x 6135 twips to an outer size, and the
+# outer size the window settles at.
+DRAGS = [
+    ("height alone: the width follows", (9195, 7005), (10065, 7005)),
+    ("width alone: the height follows", (10500, 6135), (10500, 7440)),
+    ("width past its limit: back to the start", (12000, 6135), (9195, 6135)),
+    ("height below its limit: the lowest height", (9195, 3900), (7968, 4908)),
+]
+
+
+def pixels(twips):
+    return round(twips / TWIPS_PER_PIXEL)
+
+
+class Resize(ProgramTestCase):
+
+    def setUp(self):
+        pass  # every drag starts a program of its own, from the start size
+
+    def drag(self, p, width, height):
+        left, right, top, bottom = p.frame_extents()
+        xdotool("windowsize", p.wid, pixels(width) - left - right, pixels(height) - top - bottom)
+        # The resize passes nest and the window manager confirms each size:
+        # wait until the size has stood still for a moment.
+        last, since = None, time.monotonic()
+
+        def settled():
+            nonlocal last, since
+            now = p.outer_size()
+            if now != last:
+                last, since = now, time.monotonic()
+            return time.monotonic() - since > 0.5 and now
+        return poll(settled, 10, "the window to settle")
+
+    def test_a_drag_settles_at_the_locked_size_and_scales_the_slots(self):
+        for what, (dragged_w, dragged_h), (want_w, want_h) in DRAGS:
+            with self.subTest(what):
+                p = Program(log_name=f"Resize-{what.split(':')[0].replace(' ', '-')}")
+                self.program = p
+                try:
+                    p.start()
+                    _, _, slot_w, slot_h = extents(p.slot(1))
+                    width, height = self.drag(p, dragged_w, dragged_h)
+                    self.screenshot(what.split(":")[0].replace(" ", "-"))
+                    self.assertWithin(width, pixels(want_w), 1, "settled width")
+                    self.assertWithin(height, pixels(want_h), 1, "settled height")
+                    _, _, new_w, new_h = extents(p.slot(1))
+                    self.assertWithin(new_w, slot_w * want_w / 9195, 1.5, "slot width")
+                    self.assertWithin(new_h, slot_h * want_h / 6135, 1.5, "slot height")
+                finally:
+                    p.stop()
+
+
+if __name__ == "__main__":
+    main()
