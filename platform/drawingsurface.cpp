@@ -76,8 +76,12 @@ void DrawingSurface::resize(const QSize &logicalSize, qreal devicePixelRatio)
     QImage grown(device.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
     grown.setDevicePixelRatio(devicePixelRatio);
     fillBackground(grown);
-    if (!m_image.isNull() && m_ratio == devicePixelRatio) {
+    if (!m_image.isNull()) {
+        // Both images carry their ratio, so a surface that moved to a screen
+        // of another pixel ratio keeps what was painted, scaled to the new
+        // device pixels, until it is painted again.
         QPainter painter(&grown);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawImage(QPoint(0, 0), m_image);
     }
     m_ratio = devicePixelRatio;

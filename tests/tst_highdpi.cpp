@@ -1,0 +1,114 @@
+// own
+#include "platform/drawingsurface.h"
+#include "platform/twips.h"
+#include "support/testwindow.h"
+#include "window/deck.h"
+
+// Qt
+#include <QApplication>
+#include <QTest>
+
+using namespace orvessa;
+
+namespace {
+
+int share(const QImage &image, QRgb colour)
+{
+    int hits = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            hits += image.pixel(x, y) == colour;
+        }
+    }
+    return 100 * hits / (image.width() * image.height());
+}
+
+} // namespace
+
+// The window on a screen with twice the pixels per logical pixel: lengths
+// in twips stay what they are at 96 dpi, and the drawing surfaces keep
+// device pixels so that pictures stay sharp.
+class TestHighDpi : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void windowKeepsItsTwipsGeometry();
+    void slotsDrawAtDevicePixels();
+    void surfaceKeepsWhatWasPaintedWhenThePixelRatioChanges();
+};
+
+void TestHighDpi::windowKeepsItsTwipsGeometry()
+{
+    test::TestWindow t;
+    CardsF &w = *t.window;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QCOMPARE(w.devicePixelRatioF(), 2.0);
+    QCOMPARE(twipsPerPixelX(), 15.0);
+
+    QCOMPARE(w.outerWidth(), 9195.f);
+    QCOMPARE(w.outerHeight(), 6135.f);
+    const GeometryState &g = w.geometryState();
+    QCOMPARE(g.xlock, 9195.0);
+    QCOMPARE(g.ylock, qint16(6135));
+    QCOMPARE(g.XYdiff, qint16(3060));
+    for (int i = 0; i < SlotCount; ++i) {
+        QCOMPARE(w.CardUse[i]->widthTwips(), 2631.6f);
+        QCOMPARE(w.CardUse[i]->heightTwips(), 3147.6f);
+        // Logical pixels, as at 96 dpi; the screen shows twice as many.
+        QCOMPARE(w.CardUse[i]->size(), QSize(175, 210));
+    }
+}
+
+void TestHighDpi::slotsDrawAtDevicePixels()
+{
+    test::TestWindow t;
+    CardsF &w = *t.window;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.CardUse_Click(0);
+    for (int i = 0; i < SlotCount; ++i) {
+        const PictureBox *slot = w.CardUse[i];
+        const QSize inner =
+            slot->size() - QSize(2 * slot->borderPixels(), 2 * slot->borderPixels());
+        const QImage &surface = slot->surface().image();
+        QCOMPARE(surface.devicePixelRatio(), 2.0);
+        QCOMPARE(surface.size(), inner * 2);
+        // Face or back, the picture covers the slot.
+        QVERIFY2(share(surface, qRgb(0, 192, 0)) < 5, qPrintable(QString::number(i)));
+    }
+}
+
+void TestHighDpi::surfaceKeepsWhatWasPaintedWhenThePixelRatioChanges()
+{
+    // A window moved to a screen of another pixel ratio gets its surfaces
+    // resized to the new ratio; the cards on the table must not vanish.
+    DrawingSurface surface;
+    surface.resize(QSize(100, 120), 1.0);
+    surface.paintPicture(Deck::instance().CardBack(), 0, 0, 1500, 1800);
+    const QImage before = surface.image();
+    QCOMPARE(share(before, qRgb(0, 192, 0)), 0);
+
+    surface.resize(QSize(100, 120), 2.0);
+    const QImage after = surface.image();
+    QCOMPARE(after.size(), QSize(200, 240));
+    QCOMPARE(after.devicePixelRatio(), 2.0);
+    QCOMPARE(share(after, qRgb(0, 192, 0)), 0);
+    const QRgb centre = before.pixel(50, 60);
+    const QRgb scaled = after.pixel(100, 120);
+    QVERIFY2(qAbs(qRed(centre) - qRed(scaled)) + qAbs(qGreen(centre) - qGreen(scaled)) +
+                     qAbs(qBlue(centre) - qBlue(scaled)) <
+                 60,
+             "the picture did not keep its place");
+}
+
+int main(int argc, char *argv[])
+{
+    // Read once, when the application starts.
+    qputenv("QT_SCALE_FACTOR", "2");
+    QApplication app(argc, argv);
+    TestHighDpi test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_highdpi.moc"
