@@ -1,5 +1,6 @@
 // own
 #include "reading/slotname.h"
+#include "support/dealscript.h"
 #include "support/testwindow.h"
 
 // Qt
@@ -11,20 +12,6 @@
 using namespace orvessa;
 
 namespace {
-
-// A deal script: orientation flags for positions 0 to 2 (the rest upright),
-// then the cards of positions 0 to 2 drawn with duplicates allowed.
-std::vector<double> dealScript(std::array<int, 3> flags, std::array<int, 3> cards)
-{
-    std::vector<double> values;
-    for (int i = 0; i < CardCount; ++i) {
-        values.push_back(i < 3 ? (flags[i] + 0.5) / 2 : 0.75);
-    }
-    for (int i = 0; i < CardCount; ++i) {
-        values.push_back(((i < 3 ? cards[i] : 9) + 0.5) / CardCount);
-    }
-    return values;
-}
 
 QString accessibleName(QWidget *widget)
 {
@@ -75,7 +62,7 @@ void TestAccessibility::slotNameTellsTheCardOnlyOnceTurned()
     QFETCH(bool, reversal);
     QFETCH(QString, name);
 
-    test::TestWindow t(dealScript({1, 0, 0}, {5, 0, 17}));
+    test::TestWindow t(test::dealScript({1, 0, 0}, {5, 0, 17}));
     CardsF &w = *t.window;
     w.OpReversal->setChecked(reversal);
     if (turned) {
@@ -88,7 +75,7 @@ void TestAccessibility::slotNameTellsTheCardOnlyOnceTurned()
 
 void TestAccessibility::newReadingNamesEverySlotFaceDownAgain()
 {
-    test::TestWindow t(dealScript({1, 1, 1}, {5, 0, 17}));
+    test::TestWindow t(test::dealScript({1, 1, 1}, {5, 0, 17}));
     CardsF &w = *t.window;
     for (int i = 0; i < SlotCount; ++i) {
         w.CardUse_Click(i);
@@ -105,7 +92,7 @@ void TestAccessibility::newReadingNamesEverySlotFaceDownAgain()
 
 void TestAccessibility::slotIsAButtonThatTurnsItsCardWhenPressed()
 {
-    test::TestWindow t(dealScript({1, 1, 1}, {5, 0, 17}));
+    test::TestWindow t(test::dealScript({1, 1, 1}, {5, 0, 17}));
     CardsF &w = *t.window;
     QAccessibleInterface *slot = QAccessible::queryAccessibleInterface(w.CardUse[1]);
     QVERIFY(slot);
@@ -124,7 +111,7 @@ void TestAccessibility::slotIsAButtonThatTurnsItsCardWhenPressed()
 
 void TestAccessibility::meaningBoxIsNamedByPositionAndReadsItsMeaning()
 {
-    test::TestWindow t(dealScript({1, 1, 1}, {5, 0, 17}));
+    test::TestWindow t(test::dealScript({1, 1, 1}, {5, 0, 17}));
     CardsF &w = *t.window;
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -155,7 +142,7 @@ void TestAccessibility::windowOpensWithTheKeyboardOnThePastSlot()
 
 void TestAccessibility::spaceOnAFocusedSlotTurnsItsCard()
 {
-    test::TestWindow t(dealScript({1, 1, 1}, {5, 0, 17}));
+    test::TestWindow t(test::dealScript({1, 1, 1}, {5, 0, 17}));
     CardsF &w = *t.window;
     w.show();
     QApplication::setActiveWindow(&w);

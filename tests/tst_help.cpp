@@ -1,5 +1,6 @@
 // own
 #include "report/savetxt.h"
+#include "support/dealscript.h"
 #include "support/testwindow.h"
 #include "window/deck.h"
 
@@ -31,20 +32,6 @@ const QStringList Quotations = {
     QStringLiteral("As we push so hard into the future, it's easy to overlook that the future "
                    "is also pulling us on."),
 };
-
-// A deal script: orientation flags for positions 0 to 2 (the rest upright),
-// then the cards of positions 0 to 2 drawn with duplicates allowed.
-std::vector<double> dealScript(std::array<int, 3> flags, std::array<int, 3> cards)
-{
-    std::vector<double> values;
-    for (int i = 0; i < CardCount; ++i) {
-        values.push_back(i < 3 ? (flags[i] + 0.5) / 2 : 0.75);
-    }
-    for (int i = 0; i < CardCount; ++i) {
-        values.push_back(((i < 3 ? cards[i] : 9) + 0.5) / CardCount);
-    }
-    return values;
-}
 
 // What a slot shows when the picture is its background picture: the
 // picture at its own size from the top-left corner, cut off at the slot's
@@ -156,7 +143,7 @@ void TestHelp::demonstrationFillsTheSlotsAndLeavesTheReading()
 {
     QFETCH(QList<int>, turned);
 
-    test::TestWindow t(dealScript({0, 1, 0}, {8, 19, 8}));
+    test::TestWindow t(test::dealScript({0, 1, 0}, {8, 19, 8}));
     CardsF &w = *t.window;
     for (int slot : turned) {
         w.CardUse_Click(slot);
@@ -250,7 +237,7 @@ void TestHelp::demonstrationStandsBehindTheInstructions()
 // three slots' demonstration on the first click.
 void TestHelp::clickingASlotRestoresOnlyThatSlot()
 {
-    const std::vector<double> script = dealScript({0, 1, 1}, {16, 3, 21});
+    const std::vector<double> script = test::dealScript({0, 1, 1}, {16, 3, 21});
     test::TestWindow t(script);
     CardsF &w = *t.window;
     w.HelpIntruct_Click();
@@ -288,7 +275,7 @@ void TestHelp::savingAfterTheDemonstrationReportsWhatItLeft()
     const QString saved = QDir::currentPath();
     QVERIFY(QDir::setCurrent(dir.path()));
 
-    test::TestWindow t(dealScript({0, 1, 1}, {16, 3, 21}));
+    test::TestWindow t(test::dealScript({0, 1, 1}, {16, 3, 21}));
     CardsF &w = *t.window;
     w.CardUse_Click(0);
     w.HelpIntruct_Click();

@@ -1,6 +1,7 @@
 // own
 #include "platform/drawingsurface.h"
 #include "platform/twips.h"
+#include "support/dealscript.h"
 #include "support/testwindow.h"
 #include "window/deck.h"
 
@@ -10,20 +11,6 @@
 using namespace orvessa;
 
 namespace {
-
-// A deal script: orientation flags for positions 0 to 2 (the rest upright),
-// then the cards of positions 0 to 2 drawn with duplicates allowed.
-std::vector<double> dealScript(std::array<int, 3> flags, std::array<int, 3> cards)
-{
-    std::vector<double> values;
-    for (int i = 0; i < CardCount; ++i) {
-        values.push_back(i < 3 ? (flags[i] + 0.5) / 2 : 0.75);
-    }
-    for (int i = 0; i < CardCount; ++i) {
-        values.push_back(((i < 3 ? cards[i] : 9) + 0.5) / CardCount);
-    }
-    return values;
-}
 
 QImage painted(const QImage &picture, double x, double y, double w, double h, QSize size)
 {
@@ -260,7 +247,7 @@ void TestMainWindow::showCardRendersTheSlot()
     QFETCH(QString, name);
     QFETCH(bool, reversed);
 
-    test::TestWindow t(dealScript({0, 1, 0}, {3, 0, 3}));
+    test::TestWindow t(test::dealScript({0, 1, 0}, {3, 0, 3}));
     CardsF &w = *t.window;
     w.OpReversal->setChecked(reversal);
     w.CardUse_Click(slot);
@@ -292,7 +279,7 @@ void TestMainWindow::showCardRendersTheSlot()
 
 void TestMainWindow::faceDownSlotKeepsItsLastMeaning()
 {
-    test::TestWindow t(dealScript({1, 1, 1}, {17, 4, 8}));
+    test::TestWindow t(test::dealScript({1, 1, 1}, {17, 4, 8}));
     CardsF &w = *t.window;
     w.CardUse_Click(0);
     const QString meaning = w.Cdescript[0]->text();
@@ -309,7 +296,7 @@ void TestMainWindow::faceDownSlotKeepsItsLastMeaning()
 
 void TestMainWindow::clickingAFaceUpCardShowsItAgain()
 {
-    test::TestWindow t(dealScript({0, 0, 0}, {12, 12, 12}));
+    test::TestWindow t(test::dealScript({0, 0, 0}, {12, 12, 12}));
     CardsF &w = *t.window;
     w.CardUse_Click(1);
     const QImage first = w.CardUse[1]->surface().image();
@@ -346,7 +333,7 @@ void TestMainWindow::reversedFaceIsTheUprightFaceTurnedPixelForPixel()
 
 void TestMainWindow::newReadingUsesTheClockAndTheDuplicateMark()
 {
-    test::TestWindow t(dealScript({1, 1, 1}, {6, 6, 6}));
+    test::TestWindow t(test::dealScript({1, 1, 1}, {6, 6, 6}));
     CardsF &w = *t.window;
     QCOMPARE(t.random.draws(), 44);
     QCOMPARE(t.random.seeds().back(), secondsSinceMidnight(t.clock.moment));

@@ -1,5 +1,6 @@
 // own
 #include "platform/drawingsurface.h"
+#include "support/dealscript.h"
 #include "support/testwindow.h"
 #include "window/backgrounds.h"
 #include "window/deck.h"
@@ -15,20 +16,6 @@ using namespace orvessa;
 namespace {
 
 const QColor StartGreen(0, 192, 0);
-
-// A deal script: orientation flags for positions 0 to 2 (the rest upright),
-// then the cards of positions 0 to 2 drawn with duplicates allowed.
-std::vector<double> dealScript(std::array<int, 3> flags, std::array<int, 3> cards)
-{
-    std::vector<double> values;
-    for (int i = 0; i < CardCount; ++i) {
-        values.push_back(i < 3 ? (flags[i] + 0.5) / 2 : 0.75);
-    }
-    for (int i = 0; i < CardCount; ++i) {
-        values.push_back(((i < 3 ? cards[i] : 9) + 0.5) / CardCount);
-    }
-    return values;
-}
 
 void showWindow(CardsF &w)
 {
@@ -334,7 +321,7 @@ void TestOptions::switchesOnlyMoveTheirMarks()
 {
     QFETCH(QString, entry);
 
-    test::TestWindow t(dealScript({0, 0, 1}, {5, 5, 20}));
+    test::TestWindow t(test::dealScript({0, 0, 1}, {5, 5, 20}));
     CardsF &w = *t.window;
     w.CardUse_Click(0);
     QAction *action = entry == QStringLiteral("Reversal") ? w.OpReversal : w.OpDuplicate;
@@ -372,7 +359,7 @@ void TestOptions::reversalUncheckedTakesEffectWhenTheSlotIsRenderedAgain()
 {
     QFETCH(bool, byResize);
 
-    test::TestWindow t(dealScript({0, 1, 1}, {13, 2, 7}));
+    test::TestWindow t(test::dealScript({0, 1, 1}, {13, 2, 7}));
     CardsF &w = *t.window;
     showWindow(w);
     w.CardUse_Click(0);
@@ -401,7 +388,7 @@ void TestOptions::reversalUncheckedTakesEffectWhenTheSlotIsRenderedAgain()
 
 void TestOptions::duplicateUncheckedTakesEffectAtTheNextDeal()
 {
-    test::TestWindow t(dealScript({1, 1, 1}, {6, 6, 6}));
+    test::TestWindow t(test::dealScript({1, 1, 1}, {6, 6, 6}));
     CardsF &w = *t.window;
     w.CardUse_Click(1);
     w.OpDuplicate->trigger();

@@ -2,6 +2,7 @@
 #include "platform/clock.h"
 #include "platform/twips.h"
 #include "report/savetxt.h"
+#include "support/dealscript.h"
 #include "support/testwindow.h"
 
 // Qt
@@ -30,20 +31,6 @@ using namespace orvessa;
 namespace {
 
 const QString FileName = QStringLiteral("Orvessa Tarot.txt");
-
-// A deal script: orientation flags for positions 0 to 2 (the rest upright),
-// then the cards of positions 0 to 2 drawn with duplicates allowed.
-std::vector<double> dealScript(const QList<int> &flags, const QList<int> &cards)
-{
-    std::vector<double> values;
-    for (int i = 0; i < CardCount; ++i) {
-        values.push_back(i < 3 ? (flags[i] + 0.5) / 2 : 0.75);
-    }
-    for (int i = 0; i < CardCount; ++i) {
-        values.push_back(((i < 3 ? cards[i] : 9) + 0.5) / CardCount);
-    }
-    return values;
-}
 
 // The report the tests expect, in the file's bytes: lines 1 to 18 with
 // CR LF, date and time of the stand-in clock in the locale's short forms.
@@ -272,7 +259,8 @@ void TestReport::savesWhatTheWindowShows()
     if (!before.isNull()) {
         putFile(filePath(), before);
     }
-    test::TestWindow t(dealScript(flags, cards));
+    test::TestWindow t(
+        test::dealScript({flags[0], flags[1], flags[2]}, {cards[0], cards[1], cards[2]}));
     CardsF &w = *t.window;
     const QStringList buttons = {QStringLiteral("append"), QStringLiteral("replace"),
                                  QStringLiteral("cancel")};
