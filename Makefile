@@ -3,6 +3,7 @@
 
 BUILD     ?= build
 SAN_BUILD ?= build-san
+BENCH_BUILD ?= build-bench
 PREFIX    ?= /usr/local
 CMAKE_GEN ?= -G Ninja
 
@@ -40,17 +41,20 @@ art:
 	bash scripts/install-deps.sh art
 	bash scripts/make-art.sh
 
+# A build folder of its own, so that the benchmarks stay out of the others.
 bench:
-	bash scripts/install-deps.sh test
-	cmake -S . -B $(BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVESSA_WERROR=ON -DORVESSA_BENCH=ON
-	cmake --build $(BUILD)
-	QT_QPA_PLATFORM=offscreen ./$(BUILD)/bench/orvessa-bench
+	bash scripts/install-deps.sh bench
+	cmake -S . -B $(BENCH_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVESSA_WERROR=ON -DORVESSA_BENCH=ON
+	cmake --build $(BENCH_BUILD)
+	QT_QPA_PLATFORM=offscreen ./$(BENCH_BUILD)/bench/orvessa-bench-startup
+	QT_QPA_PLATFORM=offscreen ./$(BENCH_BUILD)/bench/orvessa-bench
 
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
 package: build
+	bash scripts/install-deps.sh package
 	cd $(BUILD) && cpack -G DEB
 
 clean:
-	rm -rf $(BUILD) $(SAN_BUILD)
+	rm -rf $(BUILD) $(SAN_BUILD) $(BENCH_BUILD)

@@ -156,6 +156,15 @@ Run runChild(const char *kind)
 std::vector<Run> appRuns;
 std::vector<Run> bareRuns;
 
+long peak(const std::vector<Run> &runs)
+{
+    long value = 0;
+    for (const Run &run : runs) {
+        value = std::max(value, run.peakKiB);
+    }
+    return value;
+}
+
 void startup(benchmark::State &state, const char *kind, std::vector<Run> &runs)
 {
     for (auto _ : state) {
@@ -163,11 +172,7 @@ void startup(benchmark::State &state, const char *kind, std::vector<Run> &runs)
         state.SetIterationTime(run.seconds);
         runs.push_back(run);
     }
-    long peak = 0;
-    for (const Run &run : runs) {
-        peak = std::max(peak, run.peakKiB);
-    }
-    state.counters["peak_rss_MiB"] = peak / 1024.0;
+    state.counters["peak_rss_MiB"] = peak(runs) / 1024.0;
 }
 
 double median(std::vector<Run> runs)
@@ -178,15 +183,6 @@ double median(std::vector<Run> runs)
     std::sort(runs.begin(), runs.end(),
               [](const Run &a, const Run &b) { return a.seconds < b.seconds; });
     return runs[runs.size() / 2].seconds;
-}
-
-long peak(const std::vector<Run> &runs)
-{
-    long value = 0;
-    for (const Run &run : runs) {
-        value = std::max(value, run.peakKiB);
-    }
-    return value;
 }
 
 } // namespace

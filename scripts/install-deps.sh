@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs and that are missing.
-# Usage: install-deps.sh [build|test|art|all] ...  (groups may be combined)
+# Usage: install-deps.sh [build|test|bench|package|art|all] ...  (groups may be combined)
 set -euo pipefail
 
 build_pkgs=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools
@@ -8,8 +8,12 @@ build_pkgs=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-d
 # What the tests need beyond the build: a real desktop for the end-to-end
 # run (X server, window manager, input, screenshots, clipboard, the
 # accessibility bus) and the validators for the desktop files.
-test_pkgs=(xvfb xauth openbox xdotool x11-utils imagemagick xclip dbus-x11 dbus-daemon dbus-bin
-           at-spi2-core python3 python3-pyatspi desktop-file-utils appstream libbenchmark-dev)
+test_pkgs=(xvfb openbox xdotool x11-utils imagemagick xclip dbus-daemon dbus-bin
+           at-spi2-core python3 python3-pyatspi desktop-file-utils appstream)
+bench_pkgs=(libbenchmark-dev)
+# CPack's Debian generator works out the package's dependencies with
+# dpkg-shlibdeps and stops without file(1).
+package_pkgs=(file dpkg-dev)
 art_pkgs=(librsvg2-dev libcairo2-dev libfontconfig-dev libimagequant-dev libgif-dev fonts-ebgaramond
           librsvg2-bin)
 
@@ -19,8 +23,11 @@ for group in "$@"; do
     case "$group" in
     build) want+=("${build_pkgs[@]}") ;;
     test) want+=("${build_pkgs[@]}" "${test_pkgs[@]}") ;;
+    bench) want+=("${build_pkgs[@]}" "${bench_pkgs[@]}") ;;
+    package) want+=("${build_pkgs[@]}" "${package_pkgs[@]}") ;;
     art) want+=("${build_pkgs[@]}" "${art_pkgs[@]}") ;;
-    all) want+=("${build_pkgs[@]}" "${test_pkgs[@]}" "${art_pkgs[@]}") ;;
+    all) want+=("${build_pkgs[@]}" "${test_pkgs[@]}" "${bench_pkgs[@]}" "${package_pkgs[@]}"
+                "${art_pkgs[@]}") ;;
     *) echo "install-deps: unknown group '$group'" >&2; exit 2 ;;
     esac
 done
