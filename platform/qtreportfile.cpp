@@ -62,22 +62,24 @@ ReportFileService::Outcome append(const QString &path, const QByteArray &bytes)
         return failed(file.errorString());
     }
     const qint64 before = file.size();
-    if (!writeAll(file, bytes)) {
-        QString reason = file.errorString();
-        if (!file.resize(before)) {
-            reason += QStringLiteral("; the file could not be restored: ") + file.errorString();
-        }
+    const bool written = writeAll(file, bytes);
+    QString reason = file.errorString();
+    // Closing can still fail (a quota or a network file system reports late);
+    // then too the report may be in the file in part, so it is undone.
+    if (written) {
         file.close();
-        if (!existed) {
-            file.remove();
+        if (file.error() == QFileDevice::NoError) {
+            return {};
         }
-        return failed(reason);
+        reason = file.errorString();
     }
-    file.close();
-    if (file.error() != QFileDevice::NoError) {
-        return failed(file.errorString());
+    if (!existed) {
+        file.close();
+        file.remove();
+    } else if (!QFile::resize(path, before)) {
+        reason += QStringLiteral("; the file could not be restored to its previous length");
     }
-    return {};
+    return failed(reason);
 }
 
 } // namespace
