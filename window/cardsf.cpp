@@ -227,9 +227,9 @@ void CardsF::ScaleFonts()
 {
     // The headings keep their size at every window size.
     for (int i = 0; i < SlotCount; ++i) {
-        for (Control *control : {static_cast<Control *>(Cdescript[i]),
-                                 static_cast<Control *>(Cname[i]), static_cast<Control *>(Cnum[i]),
-                                 static_cast<Control *>(Corient[i])}) {
+        for (Control *control :
+             {static_cast<Control *>(Cdescript[i]), static_cast<Control *>(Cname[i]),
+              static_cast<Control *>(Cnum[i]), static_cast<Control *>(Corient[i])}) {
             control->setFontSize(control->fontSize() * static_cast<double>(m_geometry.FontRatio));
         }
     }
@@ -241,7 +241,11 @@ void CardsF::ShowCard(int Index)
     const double W = slot->widthTwips();
     const double H = slot->heightTwips();
     const SlotView view = viewSlot(m_reading, Cards, Index, OpReversal->isChecked());
-    slot->setAccessibleName(slotAccessibleName(Index, view));
+    // Qt announces every assignment to a screen reader, and a resize renders
+    // every slot several times over: tell it only of a real change.
+    if (const QString name = slotAccessibleName(Index, view); name != slot->accessibleName()) {
+        slot->setAccessibleName(name);
+    }
 
     if (!view.faceUp) {
         slot->paintPicture(Deck::instance().CardBack(), 0, 0, W, H);
