@@ -3,12 +3,6 @@
 
 namespace orvessa::test {
 
-void ScriptedRandom::setValues(std::vector<double> values)
-{
-    m_values = std::move(values);
-    m_draws = 0;
-}
-
 double ScriptedRandom::next()
 {
     // Past the end of the script the values repeat from the start, so a

@@ -14,7 +14,6 @@ class ScriptedRandom : public RandomSource {
 public:
     explicit ScriptedRandom(std::vector<double> values = {}) : m_values(std::move(values)) {}
 
-    void setValues(std::vector<double> values);
     void seed(float value) override { m_seeds.push_back(value); }
     double next() override;
 
