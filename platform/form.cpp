@@ -54,6 +54,15 @@ void Form::setOuterHeight(double twips)
     outerSizeSet();
 }
 
+QSizeF Form::screenOuterSize() const
+{
+    if (!windowManagerOwnsSize()) {
+        return QSizeF(m_outerWidth, m_outerHeight);
+    }
+    return QSizeF((width() + m_frame.left() + m_frame.right()) * twipsPerPixelX(),
+                  (height() + m_frame.top() + m_frame.bottom()) * twipsPerPixelY());
+}
+
 QSize Form::windowPixelsFor(double outerWidth, double outerHeight) const
 {
     const int w = twipsToPixelsX(outerWidth) - m_frame.left() - m_frame.right();

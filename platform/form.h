@@ -7,6 +7,7 @@
 // Qt
 #include <QMainWindow>
 #include <QMargins>
+#include <QSizeF>
 
 // std
 #include <vector>
@@ -56,6 +57,10 @@ public:
     // for and runs the nested resize pass as usual, but the window keeps
     // the size it has. Restoring it is an ordinary change of size.
     bool windowManagerOwnsSize() const { return isMaximized() || isFullScreen(); }
+    // The outer size the window has on the screen, in twips: the width and
+    // height as read, except while the window manager owns the size, when
+    // those hold what the resize handler last asked for.
+    QSizeF screenOuterSize() const;
 
     // The frame as the window manager draws it, in pixels (zero until the
     // window is first mapped).

@@ -126,6 +126,7 @@ private Q_SLOTS:
     void tilesCoverTheOuterSizeBothEndsIncluded_data();
     void tilesCoverTheOuterSizeBothEndsIncluded();
     void tilesStayThroughAResizeAndAreNotLaidAgain();
+    void maximizedWindowIsTiledToTheSizeItHas();
     void switchesOnlyMoveTheirMarks_data();
     void switchesOnlyMoveTheirMarks();
     void reversalUncheckedTakesEffectWhenTheSlotIsRenderedAgain_data();
@@ -306,6 +307,26 @@ void TestOptions::tilesStayThroughAResizeAndAreNotLaidAgain()
     w.hide();
     showWindow(w);
     QCOMPARE(clientImage(w), image);
+}
+
+// A maximized window keeps the size the window manager gave it, larger
+// than the one its resize handler settles on: the tiles fill all of it.
+void TestOptions::maximizedWindowIsTiledToTheSizeItHas()
+{
+    test::TestWindow t;
+    CardsF &w = *t.window;
+    showWindow(w);
+    const QSize normal = w.size();
+    w.showMaximized();
+    QVERIFY(QTest::qWaitFor([&] { return w.size() != normal; }));
+    QVERIFY(w.screenOuterSize().width() > w.outerWidth());
+    QVERIFY(w.screenOuterSize().height() > w.outerHeight());
+
+    choose(w, QStringLiteral("Water"));
+    const QImage image = clientImage(w);
+    const QString bad =
+        mismatch(image, image.rect(), tiled(4), [&w](QPoint at) { return bare(w, at); });
+    QVERIFY2(bad.isEmpty(), qPrintable(bad));
 }
 
 void TestOptions::switchesOnlyMoveTheirMarks_data()

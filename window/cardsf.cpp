@@ -395,15 +395,19 @@ void CardsF::SetBackColor(qint32 colour)
     }
 }
 
-// The tiles go on the window's persistent surface, which keeps them when
-// the window is covered or resized; nothing tiles again on resize.
+// The tiles go on the window's persistent surface, which keeps them while
+// the window is covered and uncovered; nothing tiles again on resize, and
+// what a shrink cuts off does not come back. A maximized window is tiled
+// to the size it has, not to the one its resize handler asked for.
 void CardsF::TileBackground(qint16 tile)
 {
     const Deck &deck = Deck::instance();
     const QSizeF size = deck.backGndSize(tile);
     const QImage &picture = deck.BackGnd(tile);
+    const QSizeF outer = screenOuterSize();
     const std::vector<QPointF> positions =
-        tilePositions(outerWidth(), outerHeight(), static_cast<float>(size.width()), size.height());
+        tilePositions(static_cast<float>(outer.width()), outer.height(),
+                      static_cast<float>(size.width()), size.height());
     for (const QPointF &at : positions) {
         paintPicture(picture, at.x(), at.y());
     }
