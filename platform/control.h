@@ -37,16 +37,14 @@ public:
 
     QWidget *widget() const { return m_widget; }
 
-    // Lays the widget out again from the twips values, for example after the
-    // screen's resolution changed.
-    void applyGeometry();
-
 protected:
     // Called after the widget took its new pixel geometry; a hidden widget
     // gets its resize event only when shown, and some controls cannot wait.
     virtual void geometryApplied() {}
 
 private:
+    // Lays the widget out from the twips values, rounding only here.
+    void applyGeometry();
     void applyFont();
 
     QWidget *m_widget;

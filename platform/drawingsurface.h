@@ -37,7 +37,6 @@ public:
     // corner in place of whatever was painted, and kept under later
     // painting when the surface grows.
     void setPicture(const QImage &picture);
-    const QImage &picture() const { return m_picture; }
 
     // The surface in device pixels, with its device pixel ratio set.
     const QImage &image() const { return m_image; }

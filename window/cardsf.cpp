@@ -49,15 +49,15 @@ CardsF::CardsF(const Services &services, QWidget *parent) : Form(parent), m_serv
     const QPixmap icon = QPixmap::fromImage(Deck::instance().icon());
     setWindowIcon(QIcon(icon));
 
-    createControls();
+    createControls(icon);
     createMenus();
     Form_Load();
 }
 
-void CardsF::createControls()
+void CardsF::createControls(const QPixmap &icon)
 {
     QWidget *area = clientArea();
-    const QCursor slotPointer(QPixmap::fromImage(Deck::instance().icon()), 16, 16);
+    const QCursor slotPointer(icon, 16, 16);
 
     // Design order: the windowed controls first, then the labels; each
     // array from member 2 down to member 0.
@@ -266,7 +266,11 @@ void CardsF::ShowCard(int Index)
         slot->paintPicture(face, 0, 0, W, H);
     }
     Cdescript[Index]->show();
-    Cdescript[Index]->setText(view.meaning);
+    // A resize renders every slot several times over; setting the same text
+    // again would rebuild the box's document and drop the user's selection.
+    if (Cdescript[Index]->text() != view.meaning) {
+        Cdescript[Index]->setText(view.meaning);
+    }
 }
 
 void CardsF::CardUse_Click(int Index)

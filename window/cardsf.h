@@ -14,6 +14,7 @@
 // Qt
 #include <QAction>
 #include <QMenu>
+#include <QPixmap>
 
 // std
 #include <array>
@@ -102,7 +103,7 @@ protected:
     void resizeHandler() override { Form_Resize(); }
 
 private:
-    void createControls();
+    void createControls(const QPixmap &icon);
     void createMenus();
     QAction *addEntry(QMenu *menu, const QString &caption, void (CardsF::*handler)());
     void SetBackColor(qint32 colour);

@@ -75,11 +75,6 @@ const QImage &Deck::icon() const
     return picture(m_icon, QStringLiteral("orvessa.ico"), "ICO");
 }
 
-QByteArray Deck::iconData() const
-{
-    return resourceBytes(QStringLiteral("orvessa.ico"));
-}
-
 QSizeF Deck::cardSize(int card) const
 {
     return boxSize(Card(card), CardBorder);

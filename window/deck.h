@@ -13,8 +13,8 @@ namespace orvessa {
 // The image store: every picture the program shows, from the files compiled
 // into the program, read-only. It comes into being on first use and stays
 // until the program ends. Each picture is decoded the first time it is
-// asked for: start-up needs only the card back, and decoding all 29 GIFs
-// up front would cost more than the rest of start-up together.
+// asked for: start-up needs only the card back and the icon, and decoding
+// all 29 GIFs up front would cost more than the rest of start-up together.
 class Deck {
 public:
     static constexpr int TextureCount = 5;
@@ -26,7 +26,6 @@ public:
     const QImage &CardPitch() const;
     const QImage &BackGnd(int texture) const;
     const QImage &icon() const;
-    QByteArray iconData() const;
 
     // The sizes the store reports in twips: a picture box is its picture
     // plus its border (one pixel around a face, two around the card back
