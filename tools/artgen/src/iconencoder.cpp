@@ -92,15 +92,21 @@ Raster IconEncoder::write(const Raster &picture, const std::string &path)
                                  std::to_string(lastClear) + " against " +
                                  std::to_string(firstSolid) + ")");
 
+    // Masked pixels are stored as black too, so only the visible ones can
+    // show whether black is really drawn.
     std::vector<std::uint8_t> index(order.size(), 0);
     std::array<bool, 16> used{};
     for (std::size_t i = 0; i < index.size(); ++i) {
-        index[i] = transparent[i] ? kGreys[0] : nearestGrey(picture.data() + i * 4);
-        used[index[i]] = true;
+        if (transparent[i]) {
+            index[i] = kGreys[0];
+        } else {
+            index[i] = nearestGrey(picture.data() + i * 4);
+            used[index[i]] = true;
+        }
     }
     for (std::uint8_t g : kGreys)
         if (!used[g])
-            throw std::runtime_error(path + ": the icon must use all four greys");
+            throw std::runtime_error(path + ": the icon's visible pixels must use all four greys");
 
     constexpr unsigned xorBytes = kSize * kSize / 2;
     constexpr unsigned andBytes = kSize * kSize / 8;
