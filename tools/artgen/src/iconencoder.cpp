@@ -163,6 +163,9 @@ Raster IconEncoder::write(const Raster &picture, const std::string &path)
 
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(w.bytes.data(), static_cast<std::streamsize>(w.bytes.size()));
+    // The bytes may still sit in the stream's buffer; only closing shows
+    // whether they reached the disk.
+    out.close();
     if (!out)
         throw std::runtime_error(path + ": cannot write the icon");
 
