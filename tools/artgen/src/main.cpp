@@ -82,14 +82,10 @@ int main(int argc, char **argv)
         for (const PictureSpec &spec : pictureTable()) {
             std::string svg;
             std::string note;
-            if (spec.kind == PictureSpec::Kind::Face) {
-                bool hasSubject = false;
-                svg = composer.card(spec.face, &hasSubject);
-                if (!hasSubject)
-                    note = "  (no subject yet)";
-            } else {
+            if (spec.kind == PictureSpec::Kind::Face)
+                svg = composer.card(spec.face);
+            else
                 svg = composer.picture(spec.source);
-            }
             Raster drawn = SvgRenderer::render(svg, spec.width, spec.height, spec.source);
             if (spec.symmetric)
                 drawn.symmetrise();

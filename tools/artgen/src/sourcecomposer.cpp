@@ -55,21 +55,24 @@ std::string SourceComposer::emblem() const
     return withoutDeclaration(readFile(dir_ / "emblem.svg"));
 }
 
-std::string SourceComposer::card(int face, bool *hasSubject) const
+std::string SourceComposer::card(int face) const
 {
     std::string text = readFile(dir_ / "card-template.svg");
     char stem[8];
     std::snprintf(stem, sizeof stem, "%02d", face);
     const std::filesystem::path fragment = dir_ / "faces" / (std::string(stem) + ".svg");
-    const bool exists = std::filesystem::exists(fragment);
-    if (hasSubject)
-        *hasSubject = exists;
+    // Every face has its subject; a card drawn without one would be
+    // committed as if it were finished.
+    if (!std::filesystem::exists(fragment))
+        throw std::runtime_error(fragment.string() + ": missing, so " + cardName(face) +
+                                 " would have no subject");
+    const std::string subject = readFile(fragment);
     const std::string what = "card-template.svg";
     // The subject goes in last so that nothing inside a fragment is mistaken
     // for a placeholder.
     substitute(text, "@NUMBER@", cardNumeral(face), what);
     substitute(text, "@NAME@", cardName(face), what);
-    substitute(text, "@SUBJECT@", exists ? readFile(fragment) : std::string(), what);
+    substitute(text, "@SUBJECT@", subject, what);
     return text;
 }
 

@@ -11,9 +11,9 @@ class SourceComposer {
 public:
     explicit SourceComposer(std::filesystem::path sourceDir);
 
-    // The card template with the face's subject, number and name. A face
-    // whose fragment does not exist yet gets an empty picture window.
-    std::string card(int face, bool *hasSubject = nullptr) const;
+    // The card template with the face's subject, number and name. Throws
+    // std::runtime_error when the face's fragment is missing.
+    std::string card(int face) const;
 
     // A picture's own source with every "@EMBLEM@" replaced by the emblem
     // document, so that `<use href="#emblem"/>` finds it.
