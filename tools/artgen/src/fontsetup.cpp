@@ -6,8 +6,12 @@
 
 // std
 #include <stdexcept>
+#include <string>
 
 namespace {
+
+// The family the card template letters in.
+constexpr char kFamily[] = "EB Garamond";
 
 constexpr char kRules[] = R"(<?xml version="1.0"?>
 <!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
@@ -30,4 +34,30 @@ void FontSetup::apply()
         !FcConfigSetCurrent(config))
         throw std::runtime_error("cannot set up fontconfig");
     // The configuration stays current for the rest of the run.
+
+    // Without the font fontconfig quietly substitutes another, and every
+    // card's lettering would change without a word.
+    FcPattern *pattern = FcNameParse(reinterpret_cast<const FcChar8 *>(kFamily));
+    if (!pattern)
+        throw std::runtime_error("cannot ask fontconfig for " + std::string(kFamily));
+    FcConfigSubstitute(config, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern *match = FcFontMatch(config, pattern, &result);
+    FcPatternDestroy(pattern);
+    bool found = false;
+    std::string got = "nothing";
+    if (match) {
+        FcChar8 *family = nullptr;
+        for (int i = 0; FcPatternGetString(match, FC_FAMILY, i, &family) == FcResultMatch; ++i) {
+            if (i == 0)
+                got = reinterpret_cast<const char *>(family);
+            if (FcStrCmpIgnoreCase(family, reinterpret_cast<const FcChar8 *>(kFamily)) == 0)
+                found = true;
+        }
+        FcPatternDestroy(match);
+    }
+    if (!found)
+        throw std::runtime_error(std::string(kFamily) + " is not installed (fontconfig offers " +
+                                 got + ")");
 }

@@ -7,6 +7,7 @@ public:
     // (The Fool's number) reads as a small letter o beside the Roman
     // numerals. librsvg ignores font-feature-settings, but Pango takes the
     // features fontconfig attaches to a font, so lining figures are asked
-    // for there. Throws std::runtime_error if fontconfig refuses.
+    // for there. Throws std::runtime_error if fontconfig refuses or EB
+    // Garamond is not installed.
     static void apply();
 };
