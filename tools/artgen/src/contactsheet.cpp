@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <memory>
 #include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -25,10 +26,23 @@ struct ContextDeleter {
 };
 using Surface = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
 
+// A failed surface still comes back as an object that draws nothing; its
+// data pointer is null.
+Surface checked(cairo_surface_t *surface, int width, int height, const std::string &what)
+{
+    Surface owned(surface);
+    if (const cairo_status_t status = cairo_surface_status(surface); status != CAIRO_STATUS_SUCCESS)
+        throw std::runtime_error(what + ": cannot make a " + std::to_string(width) + " x " +
+                                 std::to_string(height) +
+                                 " surface: " + cairo_status_to_string(status));
+    return owned;
+}
+
 Surface toSurface(const Raster &picture)
 {
-    Surface surface(
-        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, picture.width(), picture.height()));
+    Surface surface =
+        checked(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, picture.width(), picture.height()),
+                picture.width(), picture.height(), "contact sheet");
     unsigned char *rows = cairo_image_surface_get_data(surface.get());
     const int stride = cairo_image_surface_get_stride(surface.get());
     for (int y = 0; y < picture.height(); ++y) {
@@ -83,7 +97,8 @@ void ContactSheet::save(const std::string &path) const
     const int width = kMargin + std::max(kCardColumns * cardCell, 6 * textureCell + 32 * kIconZoom);
     const int height = kMargin + cardRows * cardRow + bottomRow;
 
-    Surface sheet(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height));
+    Surface sheet =
+        checked(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height), width, height, path);
     std::unique_ptr<cairo_t, ContextDeleter> owner(cairo_create(sheet.get()));
     cairo_t *cr = owner.get();
     cairo_set_source_rgb(cr, 0.82, 0.82, 0.8);

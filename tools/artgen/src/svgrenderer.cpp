@@ -8,6 +8,7 @@
 // std
 #include <memory>
 #include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -39,6 +40,13 @@ Raster SvgRenderer::render(const std::string &svg, int width, int height, const 
 
     std::unique_ptr<cairo_surface_t, SurfaceDeleter> surface(
         cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
+    // A failed surface still comes back as an object that draws nothing, and
+    // reading it would give no pixels at all.
+    if (const cairo_status_t status = cairo_surface_status(surface.get());
+        status != CAIRO_STATUS_SUCCESS)
+        throw std::runtime_error(what + ": cannot make a " + std::to_string(width) + " x " +
+                                 std::to_string(height) +
+                                 " surface: " + cairo_status_to_string(status));
     std::unique_ptr<cairo_t, ContextDeleter> cr(cairo_create(surface.get()));
     // The GIF pictures are opaque: whatever their source leaves uncovered
     // shows white. Only the icon keeps its coverage for the mask.
