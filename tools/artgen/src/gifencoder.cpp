@@ -9,6 +9,8 @@
 #include <memory>
 #include <set>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -37,6 +39,18 @@ void check(bool ok, const std::string &what)
         throw std::runtime_error(what);
 }
 
+// giflib's output hook; it is C, so nothing may be thrown through it.
+int appendBytes(GifFileType *gif, const GifByteType *bytes, int length)
+{
+    try {
+        auto *file = static_cast<std::vector<char> *>(gif->UserData);
+        file->insert(file->end(), bytes, bytes + length);
+        return length;
+    } catch (...) {
+        return 0;
+    }
+}
+
 } // namespace
 
 int GifEncoder::countColours(const Raster &picture)
@@ -51,7 +65,8 @@ int GifEncoder::countColours(const Raster &picture)
     return static_cast<int>(colours.size());
 }
 
-Raster GifEncoder::write(const Raster &picture, const Options &options, const std::string &path)
+Raster GifEncoder::encode(const Raster &picture, const Options &options, const std::string &path,
+                          std::vector<char> &file)
 {
     check(options.tableSize >= 2 && options.tableSize <= 256 &&
               (options.tableSize & (options.tableSize - 1)) == 0,
@@ -104,8 +119,9 @@ Raster GifEncoder::write(const Raster &picture, const Options &options, const st
         }
     }
 
+    file.clear();
     int error = 0;
-    GifFileType *gif = EGifOpenFileName(path.c_str(), false, &error);
+    GifFileType *gif = EGifOpen(&file, appendBytes, &error);
     check(gif != nullptr, path + ": " + gifError(error));
     // Without extension blocks giflib would label the file GIF87a.
     EGifSetGifVersion(gif, true);

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-// Reduces a picture to a small palette and writes it as a bare GIF89a: one
+// Reduces a picture to a small palette and encodes it as a bare GIF89a: one
 // full-screen image, a global colour table of a fixed size, no extension
 // blocks, not interlaced.
 class GifEncoder {
@@ -19,9 +19,11 @@ public:
         std::vector<Raster::Rgb> fixedColours;
     };
 
-    // Returns the picture as the GIF shows it (each pixel replaced by its
-    // palette colour). Throws std::runtime_error on failure.
-    static Raster write(const Raster &picture, const Options &options, const std::string &path);
+    // Puts the GIF file's bytes in `file` and returns the picture as the
+    // GIF shows it (each pixel replaced by its palette colour). `path` names
+    // the picture in errors. Throws std::runtime_error on failure.
+    static Raster encode(const Raster &picture, const Options &options, const std::string &path,
+                         std::vector<char> &file);
 
     // Distinct colours of an opaque picture.
     static int countColours(const Raster &picture);

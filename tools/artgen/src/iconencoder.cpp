@@ -6,9 +6,10 @@
 #include <array>
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
 #include <numeric>
 #include <stdexcept>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -67,7 +68,7 @@ public:
 
 } // namespace
 
-Raster IconEncoder::write(const Raster &picture, const std::string &path)
+Raster IconEncoder::encode(const Raster &picture, const std::string &path, std::vector<char> &file)
 {
     if (picture.width() != kSize || picture.height() != kSize)
         throw std::runtime_error(path + ": the icon must be drawn at 32 x 32");
@@ -161,13 +162,7 @@ Raster IconEncoder::write(const Raster &picture, const std::string &path)
         throw std::runtime_error(path + ": icon came out at " + std::to_string(w.bytes.size()) +
                                  " bytes");
 
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(w.bytes.data(), static_cast<std::streamsize>(w.bytes.size()));
-    // The bytes may still sit in the stream's buffer; only closing shows
-    // whether they reached the disk.
-    out.close();
-    if (!out)
-        throw std::runtime_error(path + ": cannot write the icon");
+    file = std::move(w.bytes);
 
     Raster shown(kSize, kSize);
     for (std::size_t i = 0; i < index.size(); ++i) {

@@ -5,8 +5,9 @@
 
 // std
 #include <string>
+#include <vector>
 
-// Writes the program's icon: one 32 x 32 image, 4 bits per pixel with the
+// Encodes the program's icon: one 32 x 32 image, 4 bits per pixel with the
 // standard 16-colour palette, drawn in four greys, with a 1-bit mask.
 class IconEncoder {
 public:
@@ -15,8 +16,9 @@ public:
     static constexpr int kFileSize = 766;
 
     // `picture` is 32 x 32 with coverage in alpha. The kTransparentPixels
-    // least covered pixels become transparent. Returns the icon as shown
-    // (transparent pixels with alpha 0). Throws std::runtime_error when the
+    // least covered pixels become transparent. Puts the icon file's bytes in
+    // `file` and returns the icon as shown (transparent pixels with alpha
+    // 0); `path` names it in errors. Throws std::runtime_error when the
     // drawing does not fit that form.
-    static Raster write(const Raster &picture, const std::string &path);
+    static Raster encode(const Raster &picture, const std::string &path, std::vector<char> &file);
 };

@@ -5,6 +5,7 @@
 
 // own
 #include "contactsheet.h"
+#include "filereplace.h"
 #include "fontsetup.h"
 #include "gifencoder.h"
 #include "iconencoder.h"
@@ -18,6 +19,8 @@
 #include <exception>
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -78,6 +81,9 @@ int main(int argc, char **argv)
         std::filesystem::create_directories(args.output);
         const SourceComposer composer(args.sources);
         ContactSheet sheet;
+        // Nothing is written until every picture has come out, so that a
+        // bad source leaves the committed set as it was, not half new.
+        std::vector<std::pair<std::filesystem::path, std::vector<char>>> files;
 
         for (const PictureSpec &spec : pictureTable()) {
             std::string svg;
@@ -91,8 +97,10 @@ int main(int argc, char **argv)
                 drawn.symmetrise();
             const GifEncoder::Options options{spec.tableSize, spec.maxColours, spec.dither,
                                               spec.fixedColours};
-            const Raster shown =
-                GifEncoder::write(drawn, options, (args.output / spec.name).string());
+            const std::filesystem::path path = args.output / spec.name;
+            std::vector<char> file;
+            const Raster shown = GifEncoder::encode(drawn, options, path.string(), file);
+            files.emplace_back(path, std::move(file));
 
             std::printf("%-14s %3d x %3d  table %3d  colours %3d/%3d", spec.name.c_str(),
                         spec.width, spec.height, spec.tableSize, GifEncoder::countColours(shown),
@@ -121,10 +129,16 @@ int main(int argc, char **argv)
         const Raster iconDrawn =
             SvgRenderer::render(composer.picture("icon.svg"), IconEncoder::kSize,
                                 IconEncoder::kSize, "icon.svg", SvgRenderer::Backdrop::Transparent);
-        const Raster icon = IconEncoder::write(iconDrawn, (args.output / "orvessa.ico").string());
+        const std::filesystem::path iconPath = args.output / "orvessa.ico";
+        std::vector<char> iconFile;
+        const Raster icon = IconEncoder::encode(iconDrawn, iconPath.string(), iconFile);
+        files.emplace_back(iconPath, std::move(iconFile));
         std::printf("%-14s  32 x  32  4 bpp, %d transparent pixels\n", "orvessa.ico",
                     IconEncoder::kTransparentPixels);
         sheet.add(icon, "icon (x6 and x1)", ContactSheet::Layout::Icon);
+
+        for (const auto &[path, bytes] : files)
+            replaceFile(path, bytes);
 
         if (!args.sheet.empty()) {
             if (args.sheet.has_parent_path())
