@@ -24,6 +24,10 @@ class DesktopError(RuntimeError):
     pass
 
 
+class GiveUp(DesktopError):
+    """Raised by a polled predicate when waiting longer cannot help."""
+
+
 def _proc_stat(pid):
     """(ppid, session id) of a running process, or None once it is gone."""
     try:
@@ -45,6 +49,10 @@ def descendants(roots, sessions=()):
 
     A process whose parent has gone is adopted by init, so walking the tree
     alone would miss it; the session id it inherited from us still names it.
+    Pass only roots not yet reaped: a reaped pid may belong to a stranger
+    by now. A session outlives its reaped leader while members hold its id,
+    but once they are gone the number is free again, so a session leader
+    is never taken for a member.
     """
     found = set()
     stats = {}
@@ -57,7 +65,7 @@ def descendants(roots, sessions=()):
         children = {p for p, (ppid, _) in stats.items() if ppid in frontier} - found
         found |= children
         frontier = children
-    found |= {p for p, (_, sid) in stats.items() if sid in sessions}
+    found |= {p for p, (_, sid) in stats.items() if sid in sessions and p != sid}
     found.discard(os.getpid())
     return found
 
@@ -105,25 +113,44 @@ def _alive(pid):
 
 
 def wait_for(predicate, timeout, what, interval=0.05):
-    """Polls `predicate` until it returns something true, or fails."""
+    """Polls `predicate` until it returns something true, or fails.
+
+    An exception from the predicate counts as "not yet": what is polled may
+    vanish and come back meanwhile (an accessible object that is rebuilt, a
+    focus that is briefly nowhere). The last one is named if time runs out.
+    A predicate that knows waiting cannot help raises GiveUp.
+    """
     deadline = time.monotonic() + timeout
+    last = None
     while True:
-        value = predicate()
+        try:
+            value = predicate()
+        except GiveUp:
+            raise
+        except Exception as e:  # noqa: BLE001 - retried, then reported
+            last, value = e, None
         if value:
             return value
         if time.monotonic() > deadline:
-            raise DesktopError(f"timed out after {timeout:g} s waiting for {what}")
+            because = f"; last error: {type(last).__name__}: {last}" if last else ""
+            raise DesktopError(f"timed out after {timeout:g} s waiting for {what}{because}") \
+                from last
         time.sleep(interval)
 
 
 class Desktop:
-    """A private desktop; use as a context manager or call start()/stop()."""
+    """A private desktop; use as a context manager or call start()/stop().
 
-    def __init__(self, width=1600, height=1200, dpi=96, log_dir=None):
+    `deadline` (a time.monotonic() value) bounds the start: each step waits
+    at most until then.
+    """
+
+    def __init__(self, width=1600, height=1200, dpi=96, log_dir=None, deadline=None):
         self.width = width
         self.height = height
         self.dpi = dpi
         self.log_dir = log_dir
+        self.deadline = deadline
         self.env = None
         self.display = None
         self._procs = []  # (name, Popen), in start order
@@ -173,12 +200,15 @@ class Desktop:
         return self
 
     def stop(self):
-        """Ends every process started here, newest first, and their children."""
-        roots = [p.pid for _, p in self._procs]
-        sessions = set(roots)  # each was started as the leader of its own session
+        """Ends every process started here, newest first, each together with
+        what it started, so that the window manager and the buses leave
+        while the X server they talk to is still there; then whatever of
+        theirs is left."""
+        sessions = {p.pid for _, p in self._procs}  # each leads a session of its own
         for _, proc in reversed(self._procs):
-            end_processes(descendants([proc.pid], sessions) | {proc.pid})
-        end_processes(descendants(roots, sessions))
+            root = {proc.pid} if proc.poll() is None else set()
+            end_processes(descendants(root, {proc.pid}) | root)
+        end_processes(descendants((), sessions))
         for _, proc in self._procs:
             try:
                 proc.wait(timeout=1)
@@ -191,10 +221,6 @@ class Desktop:
         if self._tmp:
             shutil.rmtree(self._tmp, ignore_errors=True)
             self._tmp = None
-
-    @property
-    def tmp(self):
-        return self._tmp
 
     # -- the parts of the desktop -----------------------------------------
 
@@ -242,9 +268,18 @@ class Desktop:
         self.display = f":{number}"
         self.env["DISPLAY"] = self.display
 
+    def _within(self, timeout):
+        """`timeout`, cut to what is left before the deadline."""
+        if self.deadline is None:
+            return timeout
+        left = self.deadline - time.monotonic()
+        if left <= 0:
+            raise DesktopError("no time left to start the desktop")
+        return min(timeout, left)
+
     def _read_line(self, fd, proc, timeout, what):
         data = b""
-        deadline = time.monotonic() + timeout
+        deadline = time.monotonic() + self._within(timeout)
         while b"\n" not in data:
             if proc.poll() is not None:
                 raise DesktopError(f"{what}: the process ended ({proc.returncode})")
@@ -274,29 +309,20 @@ class Desktop:
         result = subprocess.run(
             ["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus",
              "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner", f"string:{name}"],
-            env=self.env, capture_output=True, text=True, timeout=10)
+            env=self.env, capture_output=True, text=True, timeout=self._within(10))
         return result.returncode == 0 and "boolean true" in result.stdout
 
     def _start_accessibility_bus(self):
         self.spawn("at-spi-bus", ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
-        wait_for(lambda: self._bus_has_name("org.a11y.Bus"), 20, "the accessibility bus")
+        wait_for(lambda: self._bus_has_name("org.a11y.Bus"), self._within(20),
+                 "the accessibility bus")
 
     def _start_window_manager(self):
         self.spawn("openbox", ["openbox", "--sm-disable"])
 
         def managed():
             out = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
-                                 env=self.env, capture_output=True, text=True).stdout
+                                 env=self.env, capture_output=True, text=True,
+                                 timeout=self._within(10)).stdout
             return "window id" in out
-        wait_for(managed, 20, "the window manager")
-
-    # -- tools ------------------------------------------------------------
-
-    def run(self, argv, check=True, timeout=30, **kwargs):
-        """Runs a short tool (xdotool, xprop, import) in the desktop."""
-        result = subprocess.run(argv, env=self.env, capture_output=True, timeout=timeout,
-                                **kwargs)
-        if check and result.returncode != 0:
-            raise DesktopError(f"{argv[0]} failed ({result.returncode}): "
-                               f"{result.stderr.decode(errors='replace').strip()}")
-        return result
+        wait_for(managed, self._within(20), "the window manager")
