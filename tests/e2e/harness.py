@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Runs end-to-end test scripts against the real program in a private desktop.
 
-usage: harness.py --binary PROGRAM --out FOLDER [--install-from BUILD] SCRIPT...
+usage: harness.py --binary PROGRAM --out FOLDER [--install-from BUILD]
+                  [--deadline SECONDS] SCRIPT...
 
 Starts a desktop of its own (desktop.py), runs each script with Debian's
 python3 (the one python3-pyatspi belongs to) and the desktop in its
@@ -9,9 +10,15 @@ environment, and ends every process it started, by id, however the scripts
 end. Screenshots and logs go to FOLDER. With --install-from, the build is
 first installed into FOLDER/destdir (`cmake --install` with DESTDIR) and the
 scripts test the installed program.
+
+Everything, the install and the desktop's start included, has to be done
+within --deadline seconds; what still runs then is ended and the run fails.
+Set it well below the time the caller allows: ctest ends a test that
+overruns with SIGKILL, which leaves no chance to clean up.
 """
 
 import argparse
+import ctypes
 import os
 import shutil
 import signal
@@ -28,32 +35,58 @@ from desktop import Desktop, descendants, end_processes  # noqa: E402
 
 
 def interrupted(signum, frame):
-    # ctest ends a test that overran its time with a signal: leave through
-    # the clean-up like any other failure.
+    # Ended by a user or a caller that asks first (SIGTERM, SIGINT, SIGHUP):
+    # leave through the clean-up like any other failure. ctest's timeout
+    # sends SIGKILL instead, which no handler sees; --deadline is what keeps
+    # a run clear of it.
     raise SystemExit(128 + signum)
 
 
-def install(build_dir, out, cmake):
+PR_SET_CHILD_SUBREAPER = 36
+
+
+def adopt_orphans():
+    """Makes what our children start and leave behind ours when they end
+    before it, instead of init's, so that the final sweep still finds it
+    below us."""
+    libc = ctypes.CDLL(None, use_errno=True)
+    if libc.prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0) != 0:
+        print(f"harness: cannot adopt orphans: {os.strerror(ctypes.get_errno())}",
+              file=sys.stderr)
+
+
+def left(deadline, what):
+    seconds = deadline - time.monotonic()
+    if seconds <= 0:
+        raise SystemExit(f"harness: no time left for {what}")
+    return seconds
+
+
+def install(build_dir, out, cmake, deadline):
     destdir = os.path.join(out, "destdir")
     shutil.rmtree(destdir, ignore_errors=True)
     env = dict(os.environ, DESTDIR=destdir)
     subprocess.run([cmake, "--install", build_dir, "--prefix", "/usr"], env=env, check=True,
-                   stdout=subprocess.DEVNULL)
+                   stdout=subprocess.DEVNULL, timeout=left(deadline, "the install"))
     return destdir
 
 
-def run_script(script, env, out, timeout):
+def run_script(script, env, out, deadline):
     name = os.path.basename(script)
     print(f"== {name}", flush=True)
     started = time.monotonic()
+    timeout = left(deadline, name)
     proc = subprocess.Popen([sys.executable, script], env=env, cwd=out, start_new_session=True)
     try:
         code = proc.wait(timeout=timeout)
     except subprocess.TimeoutExpired:
-        print(f"== {name}: still running after {timeout} s, ended", flush=True)
+        print(f"== {name}: still running at the deadline, ended", flush=True)
         code = None
     finally:
-        end_processes(descendants([proc.pid], {proc.pid}) | {proc.pid})
+        # Once reaped, its pid may be a stranger's; what it left is still
+        # in its session.
+        root = {proc.pid} if proc.poll() is None else set()
+        end_processes(descendants(root, {proc.pid}) | root)
     print(f"== {name}: {'passed' if code == 0 else 'FAILED'} "
           f"in {time.monotonic() - started:.1f} s", flush=True)
     return code == 0
@@ -66,13 +99,23 @@ def main():
     parser.add_argument("--install-from", metavar="BUILD",
                         help="install this build with DESTDIR and test the installed program")
     parser.add_argument("--cmake", default="cmake", help="cmake to install with")
-    parser.add_argument("--timeout", type=float, default=240, help="seconds per script")
+    parser.add_argument("--deadline", type=float, default=240,
+                        help="seconds for the whole run, clean-up aside")
     parser.add_argument("scripts", nargs="+")
     args = parser.parse_args()
+    deadline = time.monotonic() + args.deadline
 
     for sig in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
         signal.signal(sig, interrupted)
+    adopt_orphans()
+    try:
+        return run(args, parser, deadline)
+    finally:
+        # Whatever is still below us: the orphans we adopted.
+        end_processes(descendants([os.getpid()]))
 
+
+def run(args, parser, deadline):
     out = os.path.abspath(args.out)
     os.makedirs(out, exist_ok=True)
     # What an earlier run left: only the kinds of files a run writes.
@@ -85,18 +128,18 @@ def main():
     extra = {}
     binary = args.binary
     if args.install_from:
-        destdir = install(args.install_from, out, args.cmake)
+        destdir = install(args.install_from, out, args.cmake, deadline)
         binary = os.path.join(destdir, "usr", "bin", "orvessa-tarot")
         extra["ORVESSA_DESTDIR"] = destdir
     if not binary or not os.access(binary, os.X_OK):
         parser.error(f"no program to test at {binary!r}")
 
     passed = True
-    with Desktop(log_dir=os.path.join(out, "desktop")) as desktop:
+    with Desktop(log_dir=os.path.join(out, "desktop"), deadline=deadline) as desktop:
         env = dict(desktop.env, ORVESSA_BINARY=os.path.abspath(binary), ORVESSA_E2E_OUT=out,
                    PYTHONPATH=HERE, PYTHONDONTWRITEBYTECODE="1", **extra)
         for script in args.scripts:
-            passed = run_script(os.path.abspath(script), env, out, args.timeout) and passed
+            passed = run_script(os.path.abspath(script), env, out, deadline) and passed
     return 0 if passed else 1
 
 
