@@ -66,9 +66,7 @@ class InstalledProgram(ProgramTestCase):
         command = desktop_entry()["Exec"].split()[0]
         self.binary = shutil.which(command, path=os.path.join(DESTDIR, "usr", "bin"))
         self.assertIsNotNone(self.binary, f"the entry's command {command!r} is not installed")
-        self.program = Program(binary=self.binary, log_name=self.id().split(".", 1)[-1])
-        self.addCleanup(self.program.stop)
-        self.program.start()
+        self.start_program(Program(binary=self.binary, log_name=self.case_name()))
 
     def test_menu_entry_starts_a_window_the_desktop_ties_to_it(self):
         p = self.program
@@ -78,7 +76,7 @@ class InstalledProgram(ProgramTestCase):
         self.assertIn(f'"{desktop_entry()["StartupWMClass"]}"', wm_class)
         self.assertIn("Icon (32 x 32)", p.window_property("_NET_WM_ICON"))
         self.assertEqual(p.slot(0).name, "Past card, face down")
-        self.screenshot("started")
+        self.settled_screenshot("started")
 
 
 if __name__ == "__main__":

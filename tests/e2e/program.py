@@ -13,16 +13,18 @@ logical pixels; screenshots and xdotool use device pixels, `Program.scale`
 apart.
 """
 
+import ctypes
 import os
 import re
 import struct
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 import zlib
 
-from desktop import descendants, end_processes, wait_for
+from desktop import GiveUp, descendants, end_processes, wait_for
 
 BINARY = os.environ.get("ORVESSA_BINARY", "")
 OUT = os.environ.get("ORVESSA_E2E_OUT", tempfile.gettempdir())
@@ -197,6 +199,65 @@ def do_action(acc, name):
     action.doAction(names.index(name))
 
 
+# -- sizes as the X server reports them -----------------------------------
+
+class SizeWatch:
+    """Every size a window takes, from the moment the watch is made.
+
+    Polling the size can miss one the program undoes at once (a width past
+    its limit is put back within milliseconds); the X server reports each
+    one to every client that asked, so none is missed here.
+    """
+
+    _STRUCTURE_NOTIFY_MASK = 1 << 17
+    _CONFIGURE_NOTIFY = 22
+
+    class _ConfigureEvent(ctypes.Structure):
+        _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong),
+                    ("send_event", ctypes.c_int), ("display", ctypes.c_void_p),
+                    ("event", ctypes.c_ulong), ("window", ctypes.c_ulong),
+                    ("x", ctypes.c_int), ("y", ctypes.c_int),
+                    ("width", ctypes.c_int), ("height", ctypes.c_int)]
+
+    class _Event(ctypes.Union):
+        _fields_ = [("type", ctypes.c_int), ("pad", ctypes.c_long * 24)]
+
+    def __init__(self, wid):
+        x = self._x = ctypes.CDLL("libX11.so.6")
+        x.XOpenDisplay.restype = ctypes.c_void_p
+        x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        for name, args in (("XSelectInput", [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_long]),
+                           ("XSync", [ctypes.c_void_p, ctypes.c_int]),
+                           ("XPending", [ctypes.c_void_p]),
+                           ("XNextEvent", [ctypes.c_void_p, ctypes.c_void_p]),
+                           ("XCloseDisplay", [ctypes.c_void_p])):
+            getattr(x, name).argtypes = args
+        self._display = x.XOpenDisplay(None)
+        if not self._display:
+            raise RuntimeError("cannot open the display to watch the window's size")
+        self._wid = int(wid)
+        self.sizes = []  # (width, height) of the client area, in the order taken
+        x.XSelectInput(self._display, self._wid, self._STRUCTURE_NOTIFY_MASK)
+        # Once the server has the request, no later size escapes us.
+        x.XSync(self._display, 0)
+
+    def update(self):
+        event = self._Event()
+        while self._x.XPending(self._display):
+            self._x.XNextEvent(self._display, ctypes.byref(event))
+            if event.type == self._CONFIGURE_NOTIFY:
+                e = ctypes.cast(ctypes.byref(event),
+                                ctypes.POINTER(self._ConfigureEvent)).contents
+                if e.window == self._wid:
+                    self.sizes.append((e.width, e.height))
+        return self.sizes
+
+    def close(self):
+        if self._display:
+            self._x.XCloseDisplay(self._display)
+            self._display = None
+
+
 # -- the program ----------------------------------------------------------
 
 MENU_ROLES = {"menu bar", "menu item", "popup menu", "menu", "separator", "check menu item"}
@@ -224,19 +285,37 @@ class Program:
         env.update({"QT_QPA_PLATFORM": "xcb", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"})
         env.update(self.extra_env)
         self._log = open(self.log_path, "ab")
+        # In the script's session, not one of its own: if the script dies
+        # without ending it, the harness still finds it there.
         self.proc = subprocess.Popen([self.binary], env=env, cwd=self.workdir,
                                      stdin=subprocess.DEVNULL, stdout=self._log,
-                                     stderr=subprocess.STDOUT, start_new_session=True)
-        self.wid = poll(self._find_window, timeout, "the main window")
+                                     stderr=subprocess.STDOUT)
+        self.wid = self._poll_running(self._find_window, timeout, "the main window")
         # The window manager has framed it once it says how.
-        poll(lambda: self.frame_extents() is not None, timeout, "the window's frame")
-        poll(self._find_app, timeout, "the program on the accessibility bus")
+        self._poll_running(lambda: self.frame_extents() is not None, timeout,
+                           "the window's frame")
+        self._poll_running(self._find_app, timeout, "the program on the accessibility bus")
+        # Being mapped and on the bus says nothing of the pixels: the first
+        # paint comes later. It has come once the window shows the card
+        # backs' many colours and holds still.
+        last = None
+
+        def painted():
+            nonlocal last
+            shot = self.window_image(Image.screenshot())
+            previous, last = last, shot.data
+            return shot.data == previous and len(shot.colours()) > 50
+        self._poll_running(painted, timeout, "the window's first paint")
         return self
 
+    def _poll_running(self, predicate, timeout, what):
+        def check():
+            if self.proc.poll() is not None:
+                raise GiveUp(f"the program ended ({self.proc.returncode}); see {self.log_path}")
+            return predicate()
+        return poll(check, timeout, what)
+
     def _find_window(self):
-        if self.proc.poll() is not None:
-            raise RuntimeError(f"the program ended at start ({self.proc.returncode}); "
-                               f"see {self.log_path}")
         out = run(["xdotool", "search", "--onlyvisible", "--pid", str(self.proc.pid),
                    "--name", f"^{re.escape(TITLE)}$"], check=False)
         ids = out.split()
@@ -260,7 +339,7 @@ class Program:
         if self.proc is None:
             return
         if self.proc.poll() is None:
-            end_processes(descendants([self.proc.pid], {self.proc.pid}) | {self.proc.pid})
+            end_processes(descendants([self.proc.pid]) | {self.proc.pid})
         try:
             self.proc.wait(timeout=5)
         except subprocess.TimeoutExpired:
@@ -294,6 +373,10 @@ class Program:
         _, _, w, h = self.client_geometry()
         left, right, top, bottom = self.frame_extents()
         return w + left + right, h + top + bottom
+
+    def window_image(self, shot):
+        """The window's client area out of a screenshot of the desktop."""
+        return shot.crop(*self.client_geometry())
 
     def window_property(self, name):
         return run(["xprop", "-id", self.wid, name])
@@ -414,33 +497,58 @@ class Program:
 
 class ProgramTestCase(unittest.TestCase):
     """Starts the program before each case and ends it after, leaving a
-    screenshot of the desktop in the output folder when a case failed."""
+    screenshot of the desktop and the tail of the program's output when a
+    case failed, or the start did."""
 
     program_env = {}
+    program = None
+
+    def case_name(self):
+        return self.id().split(".", 1)[-1]
 
     def setUp(self):
-        self.program = Program(env=self.program_env, log_name=self.id().split(".", 1)[-1])
-        self.addCleanup(self.program.stop)
-        self.program.start()
+        self.start_program(Program(env=self.program_env, log_name=self.case_name()))
+
+    def start_program(self, program, label="failed"):
+        """Starts `program` as self.program, to be ended after the case."""
+        self.program = program
+        self.addCleanup(program.stop)
+        try:
+            program.start()
+        except BaseException:
+            # tearDown does not run when setUp fails.
+            self.report_failure(label)
+            raise
+        return program
 
     def tearDown(self):
         # Runs before the cleanups end the program, so the failure is still
         # on the screen.
         outcome = getattr(self, "_outcome", None)
         if outcome is not None and not outcome.success:
-            self.screenshot("failed")
-            self.program.stop()
-            with open(self.program.log_path, errors="replace") as log:
-                tail = log.read()[-4000:]
-            if tail.strip():
-                print(f"\n-- the program's output ({self.program.log_path}):\n{tail}",
-                      file=sys.stderr)
+            self.report_failure("failed")
 
-    def screenshot(self, label):
-        """Takes a screenshot of the desktop and keeps the part around the
-        window, frame included, as <case>-<label>.png."""
-        shot = Image.screenshot()
-        name = f"{self.id().split('.', 1)[-1]}-{label}.png"
+    def report_failure(self, label):
+        """Keeps the screen as <case>-<label>.png, ends the program and shows
+        the tail of its output. Once per run of the program."""
+        p = self.program
+        if p is None or p.proc is None:
+            return  # not started, or already ended and reported
+        try:
+            self.screenshot(label)
+        except Exception as e:  # noqa: BLE001 - the log tail matters more
+            print(f"\n-- no screenshot: {e}", file=sys.stderr)
+        p.stop()
+        with open(p.log_path, errors="replace") as log:
+            tail = log.read()[-4000:]
+        if tail.strip():
+            print(f"\n-- the program's output ({p.log_path}):\n{tail}", file=sys.stderr)
+
+    def screenshot(self, label, shot=None):
+        """Keeps the part of a screenshot of the desktop (a new one unless
+        given) around the window, frame included, as <case>-<label>.png."""
+        shot = shot or Image.screenshot()
+        name = f"{self.case_name()}-{label}.png"
         try:
             x, y, _, _ = self.program.client_geometry()
             left, _, top, _ = self.program.frame_extents()
@@ -450,6 +558,38 @@ class ProgramTestCase(unittest.TestCase):
             kept = shot  # the window is gone: keep the whole desktop
         kept.save_png(os.path.join(OUT, name))
         return shot
+
+    def screenshot_when(self, label, check, timeout=10):
+        """Takes screenshots until `check(shot)` passes and returns what it
+        returns; the last one is kept as <case>-<label>.png. The program
+        repaints after it has handled an event, not while, so neither a
+        Press returning nor a changed name says the pixels have changed.
+        Once time is up the check's own failure stands."""
+        deadline = time.monotonic() + timeout
+        while True:
+            shot = Image.screenshot()
+            try:
+                result = check(shot)
+            except AssertionError:
+                if time.monotonic() > deadline:
+                    self.screenshot(label, shot)
+                    raise
+                time.sleep(0.05)
+                continue
+            self.screenshot(label, shot)
+            return result
+
+    def settled_screenshot(self, label, timeout=10):
+        """A screenshot once the window holds still, kept as
+        <case>-<label>.png: for the record, where no pixel is checked."""
+        last = [None]
+
+        def still(shot):
+            window = self.program.window_image(shot).data
+            previous, last[0] = last[0], window
+            self.assertEqual(window, previous, "the window is still changing")
+            return shot
+        return self.screenshot_when(label, still, timeout)
 
     def assertWithin(self, actual, expected, tolerance, what):
         self.assertLessEqual(abs(actual - expected), tolerance,

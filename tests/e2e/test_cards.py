@@ -17,6 +17,14 @@ class Cards(ProgramTestCase):
         return [shot.crop(*self.program.device_rect(self.program.slot(i), inset=8)).data
                 for i in range(3)]
 
+    def pictures_when(self, label, check):
+        """The slots' pictures once `check(pictures)` passes on them."""
+        def shown(shot):
+            pictures = self.pictures(shot)
+            check(pictures)
+            return pictures
+        return self.screenshot_when(label, shown)
+
     def wait_turned(self, index):
         poll(lambda: self.program.slot(index).name != face_down_name(index), 10,
              f"the {POSITIONS[index]} card to turn")
@@ -56,9 +64,11 @@ class Cards(ProgramTestCase):
         p.click(p.slot(0))
         self.wait_turned(0)
         self.assertTurned(0)
-        after = self.pictures(self.screenshot("past-turned"))
-        self.assertNotEqual(after[0], before[0], "the Past slot still shows the card back")
-        self.assertEqual(after[1:], before[1:], "a click on Past changed another slot")
+
+        def past_turned(after):
+            self.assertNotEqual(after[0], before[0], "the Past slot still shows the card back")
+            self.assertEqual(after[1:], before[1:], "a click on Past changed another slot")
+        self.pictures_when("past-turned", past_turned)
         self.assertFaceDown(1)
         self.assertFaceDown(2)
 
@@ -70,10 +80,12 @@ class Cards(ProgramTestCase):
              "the focus on the Past slot")
         p.key("Tab")
         poll(lambda: p.focused().name == face_down_name(1), 10, "the focus on the Present slot")
-        shot = self.screenshot("present-focused")
-        present = shot.crop(*p.device_rect(p.slot(1)))
-        future = shot.crop(*p.device_rect(p.slot(2)))
-        self.assertNotEqual(present.data, future.data, "the focused slot shows no focus frame")
+        present_rect, future_rect = p.device_rect(p.slot(1)), p.device_rect(p.slot(2))
+
+        def focus_frame(shot):
+            self.assertNotEqual(shot.crop(*present_rect).data, shot.crop(*future_rect).data,
+                                "the focused slot shows no focus frame")
+        self.screenshot_when("present-focused", focus_frame)
 
         p.key("space")
         self.wait_turned(1)
@@ -108,13 +120,14 @@ class Cards(ProgramTestCase):
         for i in range(3):
             do_action(p.slot(i), "Press")
             self.wait_turned(i)
-        self.screenshot("all-turned")
+        self.settled_screenshot("all-turned")
         do_action(p.menu_item("File", "New Reading"), "Press")
         poll(lambda: all(p.slot(i).name == face_down_name(i) for i in range(3)), 10,
              "every card face down")
         for i in range(3):
             self.assertFaceDown(i)
-        self.assertEqual(self.pictures(self.screenshot("new-reading")), start)
+        self.pictures_when("new-reading",
+                           lambda now: self.assertEqual(now, start, "a slot shows no card back"))
 
 
 if __name__ == "__main__":

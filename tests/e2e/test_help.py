@@ -15,7 +15,9 @@ class Help(ProgramTestCase):
         return box, "\n".join(texts)
 
     def dismiss(self, box):
-        # OK is the default button.
+        # OK is the default button; a key reaches the box only once the
+        # window manager has given it the focus.
+        poll(lambda: "active" in states(box), 10, "the box to be active")
         self.program.key("Return")
         poll(lambda: all(acc.name != box.name or "showing" not in states(acc)
                          for acc in children(self.program.app)), 10, "the box to close")
@@ -24,7 +26,7 @@ class Help(ProgramTestCase):
         p = self.program
         p.choose_with_mouse("Help", "About")
         box, text = self.message_box("About Tarot by Orvessa")
-        self.screenshot("about")
+        self.settled_screenshot("about")
         self.assertEqual(len(text.splitlines()), 5, text)
         self.dismiss(box)
         # The window takes input again.
@@ -43,10 +45,10 @@ class Help(ProgramTestCase):
             self.assertEqual(labels["number"].name, "")
             # The reading itself is untouched: the card is still face down.
             self.assertEqual(p.slot(i).name, f"{POSITIONS[i]} card, face down")
-        shot = self.screenshot("instructions")
-        pictures = [shot.crop(*p.device_rect(p.slot(i), inset=8)).data for i in range(3)]
-        self.assertNotEqual(pictures[1], before.crop(*p.device_rect(p.slot(1), inset=8)).data,
-                            "the Present slot does not show the demonstration card")
+        present = p.device_rect(p.slot(1), inset=8)
+        self.screenshot_when("instructions", lambda shot: self.assertNotEqual(
+            shot.crop(*present).data, before.crop(*present).data,
+            "the Present slot does not show the demonstration card"))
         self.dismiss(box)
         # The next rendering of a slot puts its own card back.
         p.click(p.slot(0))

@@ -2,7 +2,7 @@
 twips (twice the pixels), and the pictures are drawn from their own pixels
 at the screen's resolution, not blown up from a half-size drawing."""
 
-from program import POSITIONS, ProgramTestCase, do_action, extents, main, poll
+from program import POSITIONS, Image, ProgramTestCase, do_action, extents, main, poll
 
 
 class HighDpi(ProgramTestCase):
@@ -23,11 +23,18 @@ class HighDpi(ProgramTestCase):
 
     def test_pictures_are_drawn_at_device_resolution(self):
         p = self.program
+        rects = [p.device_rect(p.slot(i), inset=8) for i in range(2)]
+        back = Image.screenshot().crop(*rects[0]).data
         do_action(p.slot(0), "Press")
         poll(lambda: not p.slot(0).name.endswith("face down"), 10, "the Past card to turn")
-        shot = self.screenshot("past-turned")
+
+        def turned(shot):
+            self.assertNotEqual(shot.crop(*rects[0]).data, back,
+                                "the Past slot still shows the card back")
+            return shot
+        shot = self.screenshot_when("past-turned", turned)
         for i, what in ((0, "card face"), (1, "card back")):
-            picture = shot.crop(*p.device_rect(p.slot(i), inset=8))
+            picture = shot.crop(*rects[i])
             # Smooth scaling leaves colours between the picture's own 256.
             self.assertGreater(len(picture.colours()), 256, f"the {what} is not smoothly scaled")
             # A drawing made at half the resolution and blown up has its

@@ -42,11 +42,14 @@ class Options(ProgramTestCase):
         do_action(p.slot(0), "Press")
         poll(lambda: "showing" in states(p.meaning_box(0)), 10, "the Past meaning")
         self.choose("Red")
-        shot = self.screenshot("red")
         red = bytes((204, 51, 0))
-        self.assertGreater(self.background_strip(shot).share_of(lambda c: c == red), 0.9)
-        box = shot.crop(*p.device_rect(p.meaning_box(0)))
-        self.assertGreater(box.share_of(lambda c: c == red), 0.5, "the meaning box is not red")
+        box_rect = p.device_rect(p.meaning_box(0))
+
+        def red_shown(shot):
+            self.assertGreater(self.background_strip(shot).share_of(lambda c: c == red), 0.9)
+            box = shot.crop(*box_rect)
+            self.assertGreater(box.share_of(lambda c: c == red), 0.5, "the meaning box is not red")
+        self.screenshot_when("red", red_shown)
         self.choose("Green")
         poll(lambda: self.background_strip(Image.screenshot(), column=2).data == start.data, 5,
              "the start-up green again")
@@ -54,15 +57,17 @@ class Options(ProgramTestCase):
     def test_texture_tiles_the_window_and_white_clears_it(self):
         p = self.program
         self.choose("Grass")
-        shot = self.screenshot("grass")
-        strip = self.background_strip(shot)
-        self.assertGreater(len(strip.colours()), 3, "no texture shows")
-        # 106 x 79 pixels a tile: the strip repeats every 106 pixels across.
-        width = strip.width - 106
-        repeats = sum(strip.pixel(x, y) == strip.pixel(x + 106, y)
-                      for y in range(0, strip.height, 7) for x in range(0, width, 3))
-        total = len(range(0, strip.height, 7)) * len(range(0, width, 3))
-        self.assertGreater(repeats / total, 0.99, "the tiles do not abut")
+
+        def tiled(shot):
+            strip = self.background_strip(shot)
+            self.assertGreater(len(strip.colours()), 3, "no texture shows")
+            # 106 x 79 pixels a tile: the strip repeats every 106 pixels across.
+            width = strip.width - 106
+            repeats = sum(strip.pixel(x, y) == strip.pixel(x + 106, y)
+                          for y in range(0, strip.height, 7) for x in range(0, width, 3))
+            total = len(range(0, strip.height, 7)) * len(range(0, width, 3))
+            self.assertGreater(repeats / total, 0.99, "the tiles do not abut")
+        self.screenshot_when("grass", tiled)
         self.choose("White")
         poll(lambda: self.background_strip(Image.screenshot()).share_of(
             lambda c: c == b"\xff\xff\xff") > 0.99, 5, "a white window")

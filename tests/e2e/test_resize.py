@@ -4,7 +4,7 @@ slots scale with it."""
 
 import time
 
-from program import Program, ProgramTestCase, extents, main, poll, xdotool
+from program import Program, ProgramTestCase, SizeWatch, extents, main, poll, xdotool
 
 TWIPS_PER_PIXEL = 15
 
@@ -28,35 +28,52 @@ class Resize(ProgramTestCase):
         pass  # every drag starts a program of its own, from the start size
 
     def drag(self, p, width, height):
+        """Sets the outer size as a drag does and returns the size the
+        window settles at."""
+        _, _, client_w, client_h = p.client_geometry()
         left, right, top, bottom = p.frame_extents()
-        xdotool("windowsize", p.wid, pixels(width) - left - right, pixels(height) - top - bottom)
-        # The resize passes nest and the window manager confirms each size:
-        # wait until the size has stood still for a moment.
-        last, since = None, time.monotonic()
+        # A size the program refuses is put back within milliseconds, so
+        # polling may never see it; the X server reports every size taken.
+        watch = SizeWatch(p.wid)
+        try:
+            xdotool("windowsize", p.wid, pixels(width) - left - right,
+                    pixels(height) - top - bottom)
+            # The resize passes nest and the window manager confirms each
+            # size: wait until the drag has taken effect and the size has
+            # stood still for a moment since.
+            last, since, moved = None, time.monotonic(), False
 
-        def settled():
-            nonlocal last, since
-            now = p.outer_size()
-            if now != last:
-                last, since = now, time.monotonic()
-            return time.monotonic() - since > 0.5 and now
-        return poll(settled, 10, "the window to settle")
+            def settled():
+                nonlocal last, since, moved
+                if not moved and any(size != (client_w, client_h) for size in watch.update()):
+                    moved, since = True, time.monotonic()
+                now = p.outer_size()
+                if now != last:
+                    last, since = now, time.monotonic()
+                return moved and time.monotonic() - since > 0.5 and now
+            return poll(settled, 10, "the window to take the drag and settle")
+        finally:
+            watch.close()
 
     def test_a_drag_settles_at_the_locked_size_and_scales_the_slots(self):
         for what, (dragged_w, dragged_h), (want_w, want_h) in DRAGS:
             with self.subTest(what):
-                p = Program(log_name=f"Resize-{what.split(':')[0].replace(' ', '-')}")
-                self.program = p
+                label = what.split(":")[0].replace(" ", "-")
+                p = Program(log_name=f"Resize-{label}")
                 try:
-                    p.start()
+                    self.start_program(p, label=f"{label}-failed")
                     _, _, slot_w, slot_h = extents(p.slot(1))
                     width, height = self.drag(p, dragged_w, dragged_h)
-                    self.screenshot(what.split(":")[0].replace(" ", "-"))
+                    self.screenshot(label)
                     self.assertWithin(width, pixels(want_w), 1, "settled width")
                     self.assertWithin(height, pixels(want_h), 1, "settled height")
                     _, _, new_w, new_h = extents(p.slot(1))
                     self.assertWithin(new_w, slot_w * want_w / 9195, 1.5, "slot width")
                     self.assertWithin(new_h, slot_h * want_h / 6135, 1.5, "slot height")
+                except BaseException:
+                    # While the window is still there to show what went wrong.
+                    self.report_failure(f"{label}-failed")
+                    raise
                 finally:
                     p.stop()
 

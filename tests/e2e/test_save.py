@@ -20,7 +20,7 @@ class Save(ProgramTestCase):
 
         do_action(p.menu_item("File", "Save as TXT"), "Press")
         dialog = p.top_level("Save as Text File")
-        self.screenshot("dialog")
+        self.settled_screenshot("dialog")
         buttons = [b.name for b in p.find_all("push button", root=dialog)]
         self.assertEqual(buttons, ["Append", "Replace", "Cancel"])
         do_action(p.find("push button", "Append", root=dialog), "Press")

@@ -37,27 +37,33 @@ class StartUp(ProgramTestCase):
 
     def test_shows_the_headings_and_three_card_backs(self):
         p = self.program
-        shot = self.screenshot("start")
-        slots = [p.slot(i) for i in range(3)]
         # Inside the border and the focus frame: the picture alone.
-        backs = [shot.crop(*p.device_rect(slot, inset=8)) for slot in slots]
-        self.assertEqual(backs[0].data, backs[1].data, "Past and Present show different pictures")
-        self.assertEqual(backs[0].data, backs[2].data, "Past and Future show different pictures")
-        self.assertGreater(len(backs[0].colours()), 50, "the slots show no picture")
-        self.assertLess(backs[0].share_of(is_green), 0.02, "the slots show the background")
-
-        for i in range(3):
-            labels = p.column_labels(i)
+        backs = [p.device_rect(p.slot(i), inset=8) for i in range(3)]
+        columns = [p.column_labels(i) for i in range(3)]
+        for i, labels in enumerate(columns):
             self.assertEqual(labels["heading"].name, POSITIONS[i])
-            heading = shot.crop(*p.device_rect(labels["heading"]))
-            self.assertGreater(heading.share_of(is_dark), 0.02, f"no {POSITIONS[i]} heading drawn")
             for kind in ("number", "name", "orientation"):
                 self.assertEqual(labels[kind].name, "", f"{POSITIONS[i]} {kind} is not empty")
-            for kind in ("number", "name"):
-                area = shot.crop(*p.device_rect(labels[kind]))
-                self.assertEqual(area.share_of(is_green), 1.0,
-                                 f"something is drawn in the empty {POSITIONS[i]} {kind}")
             self.assertNotIn("showing", states(p.meaning_box(i)))
+        areas = [{kind: p.device_rect(labels[kind]) for kind in ("heading", "number", "name")}
+                 for labels in columns]
+
+        def drawn(shot):
+            pictures = [shot.crop(*rect) for rect in backs]
+            self.assertEqual(pictures[0].data, pictures[1].data,
+                             "Past and Present show different pictures")
+            self.assertEqual(pictures[0].data, pictures[2].data,
+                             "Past and Future show different pictures")
+            self.assertGreater(len(pictures[0].colours()), 50, "the slots show no picture")
+            self.assertLess(pictures[0].share_of(is_green), 0.02, "the slots show the background")
+            for i, area in enumerate(areas):
+                heading = shot.crop(*area["heading"])
+                self.assertGreater(heading.share_of(is_dark), 0.02,
+                                   f"no {POSITIONS[i]} heading drawn")
+                for kind in ("number", "name"):
+                    self.assertEqual(shot.crop(*area[kind]).share_of(is_green), 1.0,
+                                     f"something is drawn in the empty {POSITIONS[i]} {kind}")
+        self.screenshot_when("start", drawn)
 
     def test_menus_show_their_entries_and_check_marks(self):
         p = self.program
