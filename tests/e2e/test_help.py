@@ -1,7 +1,9 @@
 """Help: the About box and the Instructions demonstration, shown as modal
 message boxes over the window."""
 
-from program import POSITIONS, Image, ProgramTestCase, children, main, poll, states
+import re
+
+from program import POSITIONS, Image, ProgramTestCase, children, main, poll, run, states, xdotool
 
 
 class Help(ProgramTestCase):
@@ -13,6 +15,17 @@ class Help(ProgramTestCase):
         buttons = [acc.name for acc in self.program.find_all("push button", root=box)]
         self.assertEqual(buttons, ["OK"])
         return box, "\n".join(texts)
+
+    def move_off_the_window(self, title):
+        """Moves a box below the window, as a user drags it aside to see
+        what it covers."""
+        p = self.program
+        ids = poll(lambda: run(["xdotool", "search", "--onlyvisible", "--pid", str(p.proc.pid),
+                                "--name", f"^{re.escape(title)}$"], check=False).split(),
+                   10, f"the window of {title!r}")
+        x, y, _, height = p.client_geometry()
+        _, _, _, bottom = p.frame_extents()
+        xdotool("windowmove", "--sync", ids[0], x, y + height + bottom + 40)
 
     def dismiss(self, box):
         # OK is the default button; a key reaches the box only once the
@@ -45,6 +58,8 @@ class Help(ProgramTestCase):
             self.assertEqual(labels["number"].name, "")
             # The reading itself is untouched: the card is still face down.
             self.assertEqual(p.slot(i).name, f"{POSITIONS[i]} card, face down")
+        # Centred over the window, the box hides the Present slot.
+        self.move_off_the_window(box.name)
         present = p.device_rect(p.slot(1), inset=8)
         self.screenshot_when("instructions", lambda shot: self.assertNotEqual(
             shot.crop(*present).data, before.crop(*present).data,
