@@ -64,7 +64,7 @@ class Resize(ProgramTestCase):
                     self.start_program(p, label=f"{label}-failed")
                     _, _, slot_w, slot_h = extents(p.slot(1))
                     width, height = self.drag(p, dragged_w, dragged_h)
-                    self.screenshot(label)
+                    self.settled_screenshot(label)
                     self.assertWithin(width, pixels(want_w), 1, "settled width")
                     self.assertWithin(height, pixels(want_h), 1, "settled height")
                     _, _, new_w, new_h = extents(p.slot(1))
