@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Orvessa Tarot developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Entry points: `make run` and `make test` set up everything they need on a
 # fresh Debian 12 machine (packages, configure, build) before they act.
 

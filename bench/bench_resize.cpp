@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Orvessa Tarot developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One drag of the main window's frame, handled as the program handles it:
 // the resize event, every nested pass with its scaling and its three slot
 // renders, and the single resize of the window that settles it. Side by

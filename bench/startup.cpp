@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Orvessa Tarot developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up of the program to its first painted frame, side by side with a
 // bare QMainWindow carrying the same menus, each in a fresh process so that
 // library loading, fonts and the image store all count. Reports the times,

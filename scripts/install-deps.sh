@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Orvessa Tarot developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages the project needs and that are missing.
 # Usage: install-deps.sh [build|test|bench|package|art|all] ...  (groups may be combined)
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Orvessa Tarot developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Regenerates the committed pictures in assets/ from the vector sources in
 # assets/src/. The generator is a separate CMake project so that building the
 # program never needs the graphics libraries; run this after changing any

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Orvessa Tarot developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Checks the pictures built into the program byte for byte against the form
 // each one must have: the card faces, back and demonstration card, the five
 // background textures and the icon. What they show is left to the eye.

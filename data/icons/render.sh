@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Orvessa Tarot developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders the desktop icons in hicolor/ from the program icon's vector
 # source (assets/src/icon.svg, with the shared emblem pasted in), the same
 # drawing the 32 x 32 window icon is made from. Run it after changing either

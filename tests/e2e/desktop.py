@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Orvessa Tarot developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """A private X desktop for the end-to-end tests.
 
 Starts what a user's session would have: an X server (Xvfb, on a display

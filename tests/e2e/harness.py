@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Orvessa Tarot developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Runs end-to-end test scripts against the real program in a private desktop.
 
 usage: harness.py --binary PROGRAM --out FOLDER [--install-from BUILD]

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Orvessa Tarot developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The installed program: what `cmake --install` put under DESTDIR, checked
 as a desktop would find it, and the installed binary started the way its
 menu entry says."""

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Orvessa Tarot developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Driving the real program in the harness's desktop, as a user would.
 
 The harness (harness.py) starts the desktop and runs each test_<area>.py

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Orvessa Tarot developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Turning cards: with the mouse, with the keyboard and from a screen
 reader, what a turned slot shows and says, and a new reading."""
 

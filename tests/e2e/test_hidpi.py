@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Orvessa Tarot developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """A screen at a device pixel ratio of 2: the window keeps its size in
 twips (twice the pixels), and the pictures are drawn from their own pixels
 at the screen's resolution, not blown up from a half-size drawing."""

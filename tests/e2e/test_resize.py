@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Orvessa Tarot developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Resizing by the window manager, as a user's drag does: the window settles
 at the locked size (width minus height constant) within its limits, and the
 slots scale with it."""

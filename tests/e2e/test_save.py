@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Orvessa Tarot developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Saving: File > Save as TXT opens its dialog, and Append writes the
 reading as the window shows it to the report file and the clipboard."""
 

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Orvessa Tarot developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Start-up: the window as the window manager frames it, what it shows
 before anything is turned, its menus, and closing it."""
 

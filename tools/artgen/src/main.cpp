@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Orvessa Tarot developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Generates the program's pictures from their vector sources: 22 card faces
 // (the card template around each face's subject), the card back, the
 // demonstration card, five background textures and the icon, plus a contact
