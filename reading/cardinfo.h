@@ -3,6 +3,9 @@
 
 #pragma once
 
+// own
+#include "reading/cardnames.h"
+
 // Qt
 #include <QString>
 
@@ -11,7 +14,6 @@
 
 namespace orvessa {
 
-inline constexpr int CardCount = 22;
 inline constexpr int SlotCount = 3;
 
 // Orientation index, the first index of a card's meaning table.
