@@ -75,8 +75,8 @@ QByteArray startupReport()
 }
 
 const QByteArray PriestessLine = "Past: 2 THE HIGH PRIESTESS ";
-const QByteArray PriestessMeaning = "Past: The querent\xE2\x80\x99s intuition was a sure guide. "
-                                    "Hidden knowledge has been revealed.";
+const QByteArray PriestessMeaning = "Past: You trusted what you couldn\xE2\x80\x99"
+                                    "t yet explain. A quiet inner knowing has guided you well.";
 
 // What a file holds: its bytes, or a null array when it is missing.
 QByteArray contentOf(const QString &path)
@@ -205,7 +205,8 @@ void TestReport::savesWhatTheWindowShows_data()
                "Present: Infertility. The frittering away of resources. A loss.", "Future: ");
     const QByteArray fool =
         report("Past:   ", "Present:  ", "Future:0 THE FOOL ", "Past: ", "Present: ",
-               "Future: A new beginning to come. A leap of faith will be rewarded with adventure.");
+               "Future: An open road lies ahead. Take the first step gladly, and a new adventure "
+               "will meet you halfway.");
     const QByteArray old = "An earlier reading\r\n\r\n";
 
     QTest::newRow("right after start-up, Append creates the file")
