@@ -168,13 +168,13 @@ void CardsF::createMenus()
 {
     QMenuBar *bar = menuBar();
 
-    FileOp = bar->addMenu(QStringLiteral("File"));
+    QMenu *FileOp = bar->addMenu(QStringLiteral("File"));
     FileOp->setObjectName(QStringLiteral("FileOp"));
-    FileNew = addEntry(FileOp, "FileNew", QStringLiteral("New Reading"), &CardsF::FileNew_Click);
+    addEntry(FileOp, "FileNew", QStringLiteral("New Reading"), &CardsF::FileNew_Click);
     FileOp->addSeparator()->setObjectName(QStringLiteral("FileLine"));
-    FileSave = addEntry(FileOp, "FileSave", QStringLiteral("Save as TXT"), &CardsF::FileSave_Click);
+    addEntry(FileOp, "FileSave", QStringLiteral("Save as TXT"), &CardsF::FileSave_Click);
 
-    options = bar->addMenu(QStringLiteral("Options"));
+    QMenu *options = bar->addMenu(QStringLiteral("Options"));
     options->setObjectName(QStringLiteral("options"));
     OpReversal =
         addEntry(options, "OpReversal", QStringLiteral("Reversal"), &CardsF::OpReversal_Click);
@@ -188,7 +188,7 @@ void CardsF::createMenus()
 
     // The entries come from the background table; each has a handler of
     // its own that forwards into the table.
-    OpBackground = options->addMenu(QStringLiteral("Background"));
+    QMenu *OpBackground = options->addMenu(QStringLiteral("Background"));
     OpBackground->setObjectName(QStringLiteral("OpBackground"));
     using Handler = void (CardsF::*)();
     const std::array<Handler, BackgroundCount> backgroundHandlers = {
@@ -210,14 +210,13 @@ void CardsF::createMenus()
     }
 
     options->addSeparator()->setObjectName(QStringLiteral("OpLine"));
-    OpSave = addEntry(options, "OpSave", QStringLiteral("Save Options"), nullptr);
+    QAction *OpSave = addEntry(options, "OpSave", QStringLiteral("Save Options"), nullptr);
     OpSave->setEnabled(false);
 
-    Help = bar->addMenu(QStringLiteral("Help"));
+    QMenu *Help = bar->addMenu(QStringLiteral("Help"));
     Help->setObjectName(QStringLiteral("Help"));
-    HelpIntruct =
-        addEntry(Help, "HelpIntruct", QStringLiteral("Instructions"), &CardsF::HelpIntruct_Click);
-    HelpAbout = addEntry(Help, "HelpAbout", QStringLiteral("About"), &CardsF::HelpAbout_Click);
+    addEntry(Help, "HelpIntruct", QStringLiteral("Instructions"), &CardsF::HelpIntruct_Click);
+    addEntry(Help, "HelpAbout", QStringLiteral("About"), &CardsF::HelpAbout_Click);
 }
 
 void CardsF::Form_Load()

@@ -105,20 +105,12 @@ private:
     std::array<Label *, SlotCount> Cnum{};
     std::array<Label *, SlotCount> Ctense{};
 
-    // The menu entries a handler reads or the tests look at; every entry,
-    // separators included, also carries its design name as object name.
-    QMenu *FileOp = nullptr;
-    QAction *FileNew = nullptr;
-    QAction *FileSave = nullptr;
-    QMenu *options = nullptr;
+    // The switches, whose check marks the handlers and the reading read.
+    // Every menu entry, separators included, carries its design name
+    // (FileNew, OpBackLine ...) as its object name.
     QAction *OpReversal = nullptr;
     QAction *OpDuplicate = nullptr;
     QAction *OpMouse = nullptr;
-    QMenu *OpBackground = nullptr;
-    QAction *OpSave = nullptr;
-    QMenu *Help = nullptr;
-    QAction *HelpIntruct = nullptr;
-    QAction *HelpAbout = nullptr;
 
     Services m_services;
     ReadingSession m_session;
