@@ -6,6 +6,7 @@
 
 // std
 #include <cstddef>
+#include <string_view>
 
 namespace orvessa {
 
@@ -286,6 +287,20 @@ constexpr CardText CardTexts[CardCount] = {
       "in time."}},
 };
 
+// The names are the art tool's too, which letters them on the pictures; the
+// table's own name column only guides whoever edits the texts, and must
+// agree.
+constexpr bool tableNamesAgree()
+{
+    for (std::size_t i = 0; i < CardNames.size(); ++i) {
+        if (std::string_view(CardTexts[i].name) != CardNames[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(tableNamesAgree(), "the meaning texts are out of order with the card names");
+
 } // namespace
 
 void LoadCards(CardCatalogue &cards)
@@ -294,7 +309,7 @@ void LoadCards(CardCatalogue &cards)
         const CardText &text = CardTexts[i];
         CardInfo &card = cards[i];
         card.Number = static_cast<qint16>(i);
-        card.Name = QString::fromUtf8(text.name);
+        card.Name = QString::fromUtf8(CardNames[i].data(), qsizetype(CardNames[i].size()));
         for (std::size_t position = 0; position < SlotCount; ++position) {
             card.Meaning[Upright][position] = QString::fromUtf8(text.upright[position]);
             card.Meaning[Reversed][position] = QString::fromUtf8(text.reversed[position]);

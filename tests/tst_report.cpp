@@ -266,15 +266,16 @@ void TestReport::savesWhatTheWindowShows()
     test::TestWindow t(
         test::dealScript({flags[0], flags[1], flags[2]}, {cards[0], cards[1], cards[2]}));
     CardsF &w = *t.window;
+    test::CardsFView v(w);
     const QStringList buttons = {QStringLiteral("append"), QStringLiteral("replace"),
                                  QStringLiteral("cancel")};
     for (const QString &step : steps) {
         if (step == QLatin1String("save")) {
-            w.FileSave_Click();
+            v.saveAsText();
         } else if (step == QLatin1String("new")) {
-            w.FileNew_Click();
+            v.newReading();
         } else if (step.startsWith(QLatin1String("turn "))) {
-            w.CardUse_Click(step.mid(5).toInt());
+            v.turnSlot(step.mid(5).toInt());
         } else {
             SaveTXT *dialog = SaveTXT::of(w);
             QVERIFY(dialog);
@@ -302,8 +303,9 @@ void TestReport::dateAndTimeComeFromOneReadingOfTheClock()
     Services services = t.services();
     services.clock = &clock;
     CardsF w(services);
+    test::CardsFView v(w);
 
-    w.FileSave_Click();
+    v.saveAsText();
     const int readsBefore = clock.reads;
     const QDateTime pressed = clock.start.addSecs(readsBefore);
     SaveTXT::of(w)->Command1_Click(0);
@@ -354,7 +356,8 @@ void TestReport::failedSaveKeepsTheOldFileAndTellsTheUser()
 
     test::TestWindow t;
     CardsF &w = *t.window;
-    w.FileSave_Click();
+    test::CardsFView v(w);
+    v.saveAsText();
     SaveTXT *dialog = SaveTXT::of(w);
     QVERIFY(dialog);
     if (directory) {
@@ -411,8 +414,9 @@ void TestReport::dialogStartsAsDesigned()
 {
     test::TestWindow t;
     CardsF &w = *t.window;
+    test::CardsFView v(w);
     QVERIFY(!SaveTXT::of(w));
-    w.FileSave_Click();
+    v.saveAsText();
     SaveTXT *dialog = SaveTXT::of(w);
     QVERIFY(dialog);
     QVERIFY(dialog->isVisible());
@@ -469,9 +473,10 @@ void TestReport::oneDialogHiddenByItsButtonsDestroyedByItsCloseBox()
 {
     test::TestWindow t;
     CardsF &w = *t.window;
-    w.FileSave_Click();
+    test::CardsFView v(w);
+    v.saveAsText();
     QPointer<SaveTXT> first = SaveTXT::of(w);
-    w.FileSave_Click();
+    v.saveAsText();
     QCOMPARE(SaveTXT::of(w), first.data());
     QCOMPARE(w.findChildren<SaveTXT *>().size(), 1);
 
@@ -479,7 +484,7 @@ void TestReport::oneDialogHiddenByItsButtonsDestroyedByItsCloseBox()
     for (int button = 0; button < 3; ++button) {
         first->Command1[button]->click();
         QVERIFY(first && first->isHidden());
-        w.FileSave_Click();
+        v.saveAsText();
         QCOMPARE(SaveTXT::of(w), first.data());
         QVERIFY(first->isVisible());
     }
@@ -490,7 +495,7 @@ void TestReport::oneDialogHiddenByItsButtonsDestroyedByItsCloseBox()
     // fresh one even before the old one is gone.
     QVERIFY(first->close());
     QVERIFY(!SaveTXT::of(w));
-    w.FileSave_Click();
+    v.saveAsText();
     QPointer<SaveTXT> second = SaveTXT::of(w);
     QVERIFY(second && second != first);
     QVERIFY(second->isVisible());
@@ -507,7 +512,8 @@ void TestReport::enterAndEscapeDoNotPressAButton()
 {
     test::TestWindow t;
     CardsF &w = *t.window;
-    w.FileSave_Click();
+    test::CardsFView v(w);
+    v.saveAsText();
     SaveTXT *dialog = SaveTXT::of(w);
     for (CommandButton *button : dialog->Command1) {
         for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
@@ -536,8 +542,9 @@ void TestReport::dialogNeverKeepsTheProgramRunning()
     QFETCH(bool, hidden);
     test::TestWindow t;
     CardsF &w = *t.window;
+    test::CardsFView v(w);
     w.show();
-    w.FileSave_Click();
+    v.saveAsText();
     if (hidden) {
         SaveTXT::of(w)->Command1_Click(2);
     }

@@ -3,6 +3,8 @@
 
 // own
 #include "window/helptexts.h"
+#include "orvessa/version.h"
+#include "platform/linebreak.h"
 
 // Qt
 #include <QStringList>
@@ -85,12 +87,12 @@ QString aboutText()
 {
     const QStringList lines = {
         QStringLiteral("Copyright (c) 2026 the Orvessa Tarot developers. All rights reserved."),
-        QStringLiteral("Tarot by Orvessa (2026), version 2.0"),
+        QStringLiteral("Tarot by Orvessa (2026), version ") + QLatin1String(OrvessaVersion),
         QStringLiteral("Card artwork (c) 2026 the Orvessa Tarot artists"),
         QStringLiteral("https://www.orvessa.example"),
         QStringLiteral("cards@orvessa.example"),
     };
-    return lines.join(QStringLiteral("\r\n"));
+    return lines.join(QLatin1String(LineBreak));
 }
 
 QString aboutTitle()
