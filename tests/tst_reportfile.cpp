@@ -14,6 +14,7 @@
 // own
 #include "platform/qtreportfile.h"
 #include "report/savetxt.h"
+#include "support/cardsfview.h"
 #include "support/faultyfilesystem.h"
 #include "support/testwindow.h"
 
@@ -96,7 +97,7 @@ struct FaultyDisk {
         Services services = stand.services();
         services.reportFile = &reportFile;
         window = std::make_unique<CardsF>(services);
-        window->FileSave_Click();
+        test::CardsFView(*window).saveAsText();
         dialog = SaveTXT::of(*window);
     }
 
