@@ -89,8 +89,9 @@ int wrappedLineCount(const QString &text, const QFont &font)
     document.setPlainText(text);
     document.documentLayout()->documentSize(); // forces the layout
     int lines = 0;
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         lines += block.layout()->lineCount();
+    }
     return lines;
 }
 
@@ -139,9 +140,10 @@ void TestCatalogue::recordIdentifiesItsCard_data()
 {
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("name");
-    for (int i = 0; i < CardCount; ++i)
+    for (int i = 0; i < CardCount; ++i) {
         QTest::addRow("%d %s", i, ExpectedCards[i].name)
             << i << QString::fromUtf8(ExpectedCards[i].name);
+    }
 }
 
 // Catches a record out of order (its face picture and the deal would then
@@ -160,9 +162,10 @@ void TestCatalogue::meaningsFollowTheCommonPattern_data()
     QTest::addColumn<int>("index");
     QTest::addColumn<int>("exclaimingTexts");
     QTest::addColumn<bool>("curlyApostropheUpright");
-    for (int i = 0; i < CardCount; ++i)
+    for (int i = 0; i < CardCount; ++i) {
         QTest::addRow("%d %s", i, ExpectedCards[i].name)
             << i << (i == Star ? 2 : 0) << (i == HighPriestess);
+    }
 }
 
 void TestCatalogue::meaningsFollowTheCommonPattern()
@@ -173,8 +176,9 @@ void TestCatalogue::meaningsFollowTheCommonPattern()
 
     QList<QRegularExpression> otherNames;
     for (int j = 0; j < CardCount; ++j) {
-        if (j != index)
+        if (j != index) {
             otherNames << wholeWords(QString::fromUtf8(ExpectedCards[j].term));
+        }
     }
     // Only the Future texts speak of what is to come; the markers of the other
     // times are loose on purpose, so that rewording a text does not break this.
@@ -207,17 +211,20 @@ void TestCatalogue::meaningsFollowTheCommonPattern()
 
             const QStringList sentences = sentencesOf(text);
             QVERIFY2(sentences.size() >= 2 && sentences.size() <= 6, where.constData());
-            for (const QString &sentence : sentences)
+            for (const QString &sentence : sentences) {
                 QVERIFY2(sentence.size() > 1 &&
                              (sentence.endsWith(u'.') || sentence.endsWith(u'!')),
                          where.constData());
+            }
             const qsizetype bang = text.indexOf(u'!');
             QVERIFY2(bang == -1 || bang == text.size() - 1, where.constData());
-            if (bang != -1)
+            if (bang != -1) {
                 ++exclaiming;
+            }
 
-            for (const QRegularExpression &otherName : otherNames)
+            for (const QRegularExpression &otherName : otherNames) {
                 QVERIFY2(!otherName.match(text).hasMatch(), where.constData());
+            }
 
             switch (p) {
             case 0:
@@ -230,9 +237,10 @@ void TestCatalogue::meaningsFollowTheCommonPattern()
                 QVERIFY2(futureMarker.match(text).hasMatch(), where.constData());
                 break;
             }
-            if (p != 2)
+            if (p != 2) {
                 QVERIFY2(!wholeWords(QStringLiteral("will")).match(text).hasMatch(),
                          where.constData());
+            }
 
             speaksToYou = speaksToYou || secondPerson.match(text).hasMatch();
             speaksOfQuerent = speaksOfQuerent || querent.match(text).hasMatch();
@@ -317,8 +325,9 @@ void TestCatalogue::openingsVaryFromCardToCard()
         for (const auto &orientation : card.Meaning) {
             const QString &text = orientation[static_cast<std::size_t>(position)];
             ++texts;
-            if (pattern.match(sentencesOf(text).constFirst()).hasMatch())
+            if (pattern.match(sentencesOf(text).constFirst()).hasMatch()) {
                 alike << text;
+            }
         }
     }
     QVERIFY2(alike.size() * 3 <= texts, qPrintable(alike.join(u'\n')));
@@ -337,20 +346,24 @@ void TestCatalogue::noFourWordPhraseRecurs()
                 for (const QString &sentence : sentencesOf(text)) {
                     QStringList words;
                     for (const QRegularExpressionMatch &match :
-                         word.globalMatch(sentence.toLower()))
+                         word.globalMatch(sentence.toLower())) {
                         words << match.captured();
-                    for (qsizetype i = 0; i + 4 <= words.size(); ++i)
+                    }
+                    for (qsizetype i = 0; i + 4 <= words.size(); ++i) {
                         phrases.insert(words.mid(i, 4).join(u' '));
+                    }
                 }
-                for (const QString &phrase : phrases)
+                for (const QString &phrase : phrases) {
                     textsByPhrase[phrase] << text;
+                }
             }
         }
     }
     QStringList recurring;
     for (auto it = textsByPhrase.cbegin(); it != textsByPhrase.cend(); ++it) {
-        if (it.value().size() >= 3)
+        if (it.value().size() >= 3) {
             recurring << QStringLiteral("\"%1\" in:\n  %2").arg(it.key(), it.value().join(u"\n  "));
+        }
     }
     QVERIFY2(recurring.isEmpty(), qPrintable(recurring.join(u'\n')));
 }
@@ -381,8 +394,9 @@ void TestCatalogue::reloadingOverwritesEveryField()
     for (CardInfo &card : cards) {
         card.Number = -1;
         card.Name = QStringLiteral("stale");
-        for (auto &orientation : card.Meaning)
+        for (auto &orientation : card.Meaning) {
             orientation.fill(QStringLiteral("stale"));
+        }
     }
     LoadCards(cards);
     for (std::size_t i = 0; i < cards.size(); ++i) {
@@ -408,8 +422,9 @@ void TestCatalogue::everyMeaningFitsItsBoxAtStartSize()
         for (const auto &orientation : card.Meaning) {
             for (const QString &text : orientation) {
                 const int lines = wrappedLineCount(text, font);
-                if (lines > 4)
+                if (lines > 4) {
                     overflowing << QStringLiteral("%1 lines: %2").arg(lines).arg(text);
+                }
             }
         }
     }
