@@ -3,12 +3,12 @@
 
 // own
 #include "orvessa/version.h"
-#include "platform/qtclipboard.h"
-#include "platform/qtmessagebox.h"
-#include "platform/qtreportfile.h"
-#include "platform/services.h"
-#include "platform/systemclock.h"
-#include "platform/systemrandom.h"
+#include "platform/services/qtclipboard.h"
+#include "platform/services/qtmessagebox.h"
+#include "platform/services/qtreportfile.h"
+#include "platform/services/services.h"
+#include "platform/services/systemclock.h"
+#include "platform/services/systemrandom.h"
 #include "window/cardsf.h"
 
 // Qt

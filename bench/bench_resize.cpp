@@ -7,11 +7,11 @@
 // side with one plain repaint of the same window, and as a multiple of it.
 
 // own
-#include "platform/picturebox.h"
-#include "platform/qtclipboard.h"
-#include "platform/qtmessagebox.h"
-#include "platform/systemclock.h"
-#include "platform/systemrandom.h"
+#include "platform/forms/picturebox.h"
+#include "platform/services/qtclipboard.h"
+#include "platform/services/qtmessagebox.h"
+#include "platform/services/systemclock.h"
+#include "platform/services/systemrandom.h"
 #include "window/cardsf.h"
 
 // Qt

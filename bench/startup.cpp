@@ -7,10 +7,10 @@
 // their ratio and the peak resident memory of both.
 
 // own
-#include "platform/qtclipboard.h"
-#include "platform/qtmessagebox.h"
-#include "platform/systemclock.h"
-#include "platform/systemrandom.h"
+#include "platform/services/qtclipboard.h"
+#include "platform/services/qtmessagebox.h"
+#include "platform/services/systemclock.h"
+#include "platform/services/systemrandom.h"
 #include "window/cardsf.h"
 
 // Qt

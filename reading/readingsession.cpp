@@ -3,7 +3,7 @@
 
 // own
 #include "reading/readingsession.h"
-#include "platform/clock.h"
+#include "platform/services/clock.h"
 #include "reading/catalogue.h"
 #include "reading/deal.h"
 #include "reading/readingoptions.h"

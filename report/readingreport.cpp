@@ -5,7 +5,7 @@
 #include "report/readingreport.h"
 
 // own
-#include "platform/linebreak.h"
+#include "platform/services/linebreak.h"
 
 // Qt
 #include <QStringList>

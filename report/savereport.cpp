@@ -3,7 +3,7 @@
 
 // own
 #include "report/savereport.h"
-#include "platform/linebreak.h"
+#include "platform/services/linebreak.h"
 #include "report/readingreport.h"
 
 // Qt

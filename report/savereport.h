@@ -4,7 +4,7 @@
 #pragma once
 
 // own
-#include "platform/reportfileservice.h"
+#include "platform/services/reportfileservice.h"
 
 // Qt
 #include <QString>

@@ -3,11 +3,11 @@
 
 // own
 #include "report/savetxt.h"
-#include "platform/clipboardservice.h"
-#include "platform/clock.h"
-#include "platform/linebreak.h"
-#include "platform/messageboxservice.h"
-#include "platform/twips.h"
+#include "platform/services/clipboardservice.h"
+#include "platform/services/clock.h"
+#include "platform/services/linebreak.h"
+#include "platform/services/messageboxservice.h"
+#include "platform/forms/twips.h"
 #include "report/readingsource.h"
 #include "report/savereport.h"
 

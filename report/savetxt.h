@@ -4,9 +4,9 @@
 #pragma once
 
 // own
-#include "platform/commandbutton.h"
-#include "platform/label.h"
-#include "platform/services.h"
+#include "platform/forms/commandbutton.h"
+#include "platform/forms/label.h"
+#include "platform/services/services.h"
 #include "report/readingreport.h"
 
 // Qt

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // own
-#include "platform/drawingsurface.h"
-#include "platform/twips.h"
+#include "platform/forms/drawingsurface.h"
+#include "platform/forms/twips.h"
 #include "support/testwindow.h"
 #include "window/deck.h"
 

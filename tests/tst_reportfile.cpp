@@ -12,7 +12,7 @@
 // report file's own calls, never the test's or Qt's.
 
 // own
-#include "platform/qtreportfile.h"
+#include "platform/services/qtreportfile.h"
 #include "report/savetxt.h"
 #include "support/cardsfview.h"
 #include "support/faultyfilesystem.h"

@@ -4,8 +4,8 @@
 #pragma once
 
 // own
-#include "platform/form.h"
-#include "platform/services.h"
+#include "platform/forms/form.h"
+#include "platform/services/services.h"
 #include "reading/cardinfo.h"
 #include "reading/readingoptions.h"
 #include "reading/readingsession.h"

@@ -3,7 +3,7 @@
 
 // own
 #include "window/deck.h"
-#include "platform/twips.h"
+#include "platform/forms/twips.h"
 
 // Qt
 #include <QFile>

@@ -4,7 +4,7 @@
 // own
 #include "window/helptexts.h"
 #include "orvessa/version.h"
-#include "platform/linebreak.h"
+#include "platform/services/linebreak.h"
 
 // Qt
 #include <QStringList>

@@ -3,7 +3,7 @@
 
 // own
 #include "window/resizeengine.h"
-#include "platform/rounding.h"
+#include "platform/forms/rounding.h"
 
 namespace orvessa {
 

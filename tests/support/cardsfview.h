@@ -4,9 +4,9 @@
 #pragma once
 
 // own
-#include "platform/label.h"
-#include "platform/picturebox.h"
-#include "platform/textbox.h"
+#include "platform/forms/label.h"
+#include "platform/forms/picturebox.h"
+#include "platform/forms/textbox.h"
 #include "reading/cardinfo.h"
 #include "reading/readingstate.h"
 #include "window/cardsf.h"

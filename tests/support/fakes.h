@@ -4,9 +4,9 @@
 #pragma once
 
 // own
-#include "platform/clipboardservice.h"
-#include "platform/clock.h"
-#include "platform/messageboxservice.h"
+#include "platform/services/clipboardservice.h"
+#include "platform/services/clock.h"
+#include "platform/services/messageboxservice.h"
 
 // Qt
 #include <QDateTime>

@@ -4,7 +4,7 @@
 #pragma once
 
 // own
-#include "platform/posixfilesystem.h"
+#include "platform/services/posixfilesystem.h"
 
 // std
 #include <cerrno>

@@ -4,8 +4,8 @@
 #pragma once
 
 // own
-#include "platform/qtreportfile.h"
-#include "platform/services.h"
+#include "platform/services/qtreportfile.h"
+#include "platform/services/services.h"
 #include "support/cardsfview.h"
 #include "support/fakes.h"
 #include "support/scriptedrandom.h"

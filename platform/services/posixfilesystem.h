@@ -4,7 +4,7 @@
 #pragma once
 
 // own
-#include "platform/filesystem.h"
+#include "platform/services/filesystem.h"
 
 namespace orvessa {
 

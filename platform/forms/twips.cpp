@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // own
-#include "platform/twips.h"
+#include "platform/forms/twips.h"
 
 // Qt
 #include <QGuiApplication>

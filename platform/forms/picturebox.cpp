@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // own
-#include "platform/picturebox.h"
-#include "platform/pictureboxaccessible.h"
+#include "platform/forms/picturebox.h"
+#include "platform/forms/pictureboxaccessible.h"
 
 // Qt
 #include <QKeyEvent>

@@ -4,13 +4,13 @@
 #pragma once
 
 // own
-#include "platform/clipboardservice.h"
+#include "platform/services/clock.h"
 
 namespace orvessa {
 
-class QtClipboard : public ClipboardService {
+class SystemClock : public Clock {
 public:
-    void setText(const QString &text) override;
+    QDateTime now() const override { return QDateTime::currentDateTime(); }
 };
 
 } // namespace orvessa

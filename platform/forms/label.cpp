@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // own
-#include "platform/label.h"
+#include "platform/forms/label.h"
 
 namespace orvessa {
 

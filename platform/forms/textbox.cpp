@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // own
-#include "platform/textbox.h"
+#include "platform/forms/textbox.h"
 
 namespace orvessa {
 

@@ -4,7 +4,7 @@
 #pragma once
 
 // own
-#include "platform/messageboxservice.h"
+#include "platform/services/messageboxservice.h"
 
 // Qt
 #include <QPointer>

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // own
-#include "platform/qtreportfile.h"
+#include "platform/services/qtreportfile.h"
 
 // Qt
 #include <QFile>

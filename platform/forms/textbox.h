@@ -4,7 +4,7 @@
 #pragma once
 
 // own
-#include "platform/control.h"
+#include "platform/forms/control.h"
 
 // Qt
 #include <QTextEdit>

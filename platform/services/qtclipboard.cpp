@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // own
-#include "platform/qtclipboard.h"
+#include "platform/services/qtclipboard.h"
 
 // Qt
 #include <QClipboard>

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // own
-#include "platform/qtmessagebox.h"
-#include "platform/linebreak.h"
+#include "platform/services/qtmessagebox.h"
+#include "platform/services/linebreak.h"
 
 // Qt
 #include <QAbstractButton>

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // own
-#include "platform/menuentry.h"
+#include "platform/forms/menuentry.h"
 
 namespace orvessa {
 

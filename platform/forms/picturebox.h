@@ -4,8 +4,8 @@
 #pragma once
 
 // own
-#include "platform/control.h"
-#include "platform/drawingsurface.h"
+#include "platform/forms/control.h"
+#include "platform/forms/drawingsurface.h"
 
 // Qt
 #include <QCursor>

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // own
-#include "platform/systemrandom.h"
+#include "platform/services/systemrandom.h"
 
 // std
 #include <bit>

@@ -4,9 +4,9 @@
 #pragma once
 
 // own
-#include "platform/filesystem.h"
-#include "platform/posixfilesystem.h"
-#include "platform/reportfileservice.h"
+#include "platform/services/filesystem.h"
+#include "platform/services/posixfilesystem.h"
+#include "platform/services/reportfileservice.h"
 
 namespace orvessa {
 

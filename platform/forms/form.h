@@ -4,8 +4,8 @@
 #pragma once
 
 // own
-#include "platform/clientarea.h"
-#include "platform/control.h"
+#include "platform/forms/clientarea.h"
+#include "platform/forms/control.h"
 
 // Qt
 #include <QMainWindow>

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // own
-#include "platform/clientarea.h"
+#include "platform/forms/clientarea.h"
 
 // Qt
 #include <QPainter>

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // own
-#include "platform/form.h"
-#include "platform/twips.h"
+#include "platform/forms/form.h"
+#include "platform/forms/twips.h"
 
 // Qt
 #include <QResizeEvent>

@@ -17,7 +17,13 @@ public:
 };
 
 // Seconds since midnight with their fraction, as the deal reseeds with.
-float secondsSinceMidnight(const QDateTime &moment);
+// The reading engine reseeds from this, and it builds with Qt Core alone, so
+// it is defined here rather than beside the locale's texts.
+inline float secondsSinceMidnight(const QDateTime &moment)
+{
+    return static_cast<float>(moment.time().msecsSinceStartOfDay() / 1000.0);
+}
+
 // The user's locale's short forms for a date and for a time of day.
 QString dateText(const QDateTime &moment);
 QString timeText(const QDateTime &moment);

@@ -2,17 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // own
-#include "platform/clock.h"
+#include "platform/services/clock.h"
 
 // Qt
 #include <QLocale>
 
 namespace orvessa {
-
-float secondsSinceMidnight(const QDateTime &moment)
-{
-    return static_cast<float>(moment.time().msecsSinceStartOfDay() / 1000.0);
-}
 
 QString dateText(const QDateTime &moment)
 {

@@ -4,7 +4,7 @@
 #pragma once
 
 // own
-#include "platform/randomsource.h"
+#include "platform/services/randomsource.h"
 
 // std
 #include <random>

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // own
-#include "platform/posixfilesystem.h"
+#include "platform/services/posixfilesystem.h"
 
 // std
 #include <cstdio>

@@ -4,7 +4,7 @@
 #pragma once
 
 // own
-#include "platform/drawingsurface.h"
+#include "platform/forms/drawingsurface.h"
 
 // Qt
 #include <QWidget>

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // own
-#include "platform/control.h"
-#include "platform/twips.h"
+#include "platform/forms/control.h"
+#include "platform/forms/twips.h"
 
 namespace orvessa {
 

@@ -4,13 +4,13 @@
 #pragma once
 
 // own
-#include "platform/clock.h"
+#include "platform/services/clipboardservice.h"
 
 namespace orvessa {
 
-class SystemClock : public Clock {
+class QtClipboard : public ClipboardService {
 public:
-    QDateTime now() const override { return QDateTime::currentDateTime(); }
+    void setText(const QString &text) override;
 };
 
 } // namespace orvessa

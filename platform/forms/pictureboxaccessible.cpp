@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // own
-#include "platform/pictureboxaccessible.h"
-#include "platform/picturebox.h"
+#include "platform/forms/pictureboxaccessible.h"
+#include "platform/forms/picturebox.h"
 
 namespace orvessa {
 
