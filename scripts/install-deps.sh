@@ -14,8 +14,9 @@ test_pkgs=(xvfb openbox xdotool x11-utils imagemagick xclip dbus-daemon dbus-bin
            at-spi2-core python3 python3-pyatspi desktop-file-utils appstream)
 bench_pkgs=(libbenchmark-dev)
 # CPack's Debian generator works out the package's dependencies with
-# dpkg-shlibdeps and stops without file(1).
-package_pkgs=(file dpkg-dev)
+# dpkg-shlibdeps and stops without file(1); lintian judges the result, in
+# the test suite as well.
+package_pkgs=(file dpkg-dev lintian)
 art_pkgs=(librsvg2-dev libcairo2-dev libfontconfig-dev libimagequant-dev libgif-dev fonts-ebgaramond
           librsvg2-bin)
 
@@ -24,7 +25,7 @@ want=()
 for group in "$@"; do
     case "$group" in
     build) want+=("${build_pkgs[@]}") ;;
-    test) want+=("${build_pkgs[@]}" "${test_pkgs[@]}") ;;
+    test) want+=("${build_pkgs[@]}" "${test_pkgs[@]}" "${package_pkgs[@]}") ;;
     bench) want+=("${build_pkgs[@]}" "${bench_pkgs[@]}") ;;
     package) want+=("${build_pkgs[@]}" "${package_pkgs[@]}") ;;
     art) want+=("${build_pkgs[@]}" "${art_pkgs[@]}") ;;
