@@ -5,6 +5,7 @@
 #include "report/savetxt.h"
 #include "platform/clipboardservice.h"
 #include "platform/clock.h"
+#include "platform/dialogaccessible.h"
 #include "platform/messageboxservice.h"
 #include "platform/twips.h"
 #include "report/savereport.h"
@@ -88,6 +89,7 @@ SaveTXT::SaveTXT(CardsF &owner, const Services &services)
     // ends with the main window whether this one is shown or hidden.
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_QuitOnClose, false);
+    DialogAccessible::announce(this);
     move(twipsToPixelsX(4545), twipsToPixelsY(2025));
     setFixedSize(twipsToPixelsX(3165), twipsToPixelsY(3180));
 
