@@ -9,9 +9,10 @@ build_pkgs=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-d
             libgl-dev fonts-liberation2)
 # What the tests need beyond the build: a real desktop for the end-to-end
 # run (X server, window manager, input, screenshots, clipboard, the
-# accessibility bus) and the validators for the desktop files.
+# accessibility bus), the validators for the desktop files, and reuse,
+# which checks that every file names its licence.
 test_pkgs=(xvfb openbox xdotool x11-utils imagemagick xclip dbus-daemon dbus-bin
-           at-spi2-core python3 python3-pyatspi desktop-file-utils appstream)
+           at-spi2-core python3 python3-pyatspi desktop-file-utils appstream reuse)
 bench_pkgs=(libbenchmark-dev)
 # CPack's Debian generator works out the package's dependencies with
 # dpkg-shlibdeps and stops without file(1); lintian judges the result, in
