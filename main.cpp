@@ -2,13 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // own
+#include "orvessa/version.h"
 #include "platform/qtclipboard.h"
 #include "platform/qtmessagebox.h"
 #include "platform/qtreportfile.h"
+#include "platform/services.h"
 #include "platform/systemclock.h"
 #include "platform/systemrandom.h"
 #include "window/cardsf.h"
-#include "window/services.h"
 
 // Qt
 #include <QApplication>
@@ -17,7 +18,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvessa Tarot"));
-    QApplication::setApplicationVersion(QStringLiteral("2.0"));
+    QApplication::setApplicationVersion(QLatin1String(orvessa::OrvessaVersion));
     QApplication::setDesktopFileName(QStringLiteral("example.orvessa.Tarot"));
 
     orvessa::SystemRandom random;

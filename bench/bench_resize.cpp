@@ -7,6 +7,7 @@
 // side with one plain repaint of the same window, and as a multiple of it.
 
 // own
+#include "platform/picturebox.h"
 #include "platform/qtclipboard.h"
 #include "platform/qtmessagebox.h"
 #include "platform/systemclock.h"
@@ -15,6 +16,7 @@
 
 // Qt
 #include <QApplication>
+#include <QKeyEvent>
 
 // std
 #include <benchmark/benchmark.h>
@@ -64,7 +66,7 @@ public:
         application();
         m_window->show();
         QCoreApplication::processEvents();
-        m_window->CardUse_Click(0);
+        turnPastCard();
         QCoreApplication::processEvents();
     }
 
@@ -81,6 +83,18 @@ public:
     }
 
 private:
+    // The window keeps its slots to itself: find the Past one as a screen
+    // reader would, and turn it as the keyboard does.
+    void turnPastCard()
+    {
+        for (auto *slot : m_window->findChildren<orvessa::PictureBox *>()) {
+            if (slot->accessibleName().startsWith(QLatin1String("Past"))) {
+                QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier);
+                QCoreApplication::sendEvent(slot, &space);
+            }
+        }
+    }
+
     orvessa::Services services()
     {
         application();

@@ -12,18 +12,6 @@ Control::Control(QWidget *widget) : m_widget(widget)
     m_fontSize = widget->font().pointSizeF();
 }
 
-void Control::setLeftTwips(double twips)
-{
-    m_left = twips;
-    applyGeometry();
-}
-
-void Control::setTopTwips(double twips)
-{
-    m_top = twips;
-    applyGeometry();
-}
-
 void Control::setWidthTwips(double twips)
 {
     m_width = twips;

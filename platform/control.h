@@ -27,8 +27,6 @@ public:
     double topTwips() const { return m_top; }
     double widthTwips() const { return m_width; }
     double heightTwips() const { return m_height; }
-    void setLeftTwips(double twips);
-    void setTopTwips(double twips);
     void setWidthTwips(double twips);
     void setHeightTwips(double twips);
     void setGeometryTwips(double left, double top, double width, double height);

@@ -9,9 +9,12 @@
 
 namespace orvessa {
 
-// Writes a whole text file in one go, all or nothing: when a write fails,
-// the file is left as it was before, and the caller learns the system's
-// reason.
+// Writes a whole text file in one go, all or nothing: a write counts as
+// done only once it is on the disk. When it fails, the file is left as it
+// was before, and the caller learns the system's reason. One failure comes
+// too late for that: a Replace whose folder fails to flush after the new
+// file took the old one's place. The file then holds the new bytes, and
+// the write still fails, as the disk may not keep them.
 class ReportFileService {
 public:
     enum class Mode {

@@ -6,6 +6,7 @@
 
 // std
 #include <cstddef>
+#include <string_view>
 
 namespace orvessa {
 
@@ -15,7 +16,9 @@ namespace {
 // a card; LoadCards swaps them into the catalogue's reversed-first order.
 // Each text must wrap to at most four lines in its meaning box at the start
 // size (Arial 9.75 in a box 2655 twips wide), so none runs much past a
-// hundred characters.
+// hundred characters. A reading shows three cards' texts side by side, so they
+// vary how they open from card to card, and each card keeps to one voice,
+// speaking either to "you" or of "the querent".
 struct CardText {
     const char *name;
     const char *upright[SlotCount];  // Past, Present, Future
@@ -27,28 +30,41 @@ struct CardText {
 // as a universal character name so that the source stays plain ASCII.
 constexpr CardText CardTexts[CardCount] = {
     {"THE FOOL",
-     {"A new beginning was made. You took a leap of faith and trusted the open road.",
-      "A fresh start. You are stepping into the unknown with a light and trusting heart.",
-      "A new beginning to come. A leap of faith will be rewarded with adventure."},
-     {"Reckless choices were made. A leap was taken without looking, and the fall was hard.",
-      "Recklessness. The querent is rushing ahead, ignoring every warning sign.",
-      "Recklessness yet to come. A careless leap will bring regret unless you pause first."}},
+     {"You set out lightly, with more trust than plans. That first unguarded step has opened a new "
+      "road.",
+      "A fresh start is calling. You are free to step into the unknown with a light heart.",
+      "An open road lies ahead. Take the first step gladly, and a new adventure will meet you "
+      "halfway."},
+     {"Caution and impulse pulled against each other. A leap was taken too soon, or held back too "
+      "long.",
+      "Torn at the threshold. Part of you is rushing ahead while another part is too wary to move.",
+      "Haste and hesitation will both pull at you. One careful look, then one brave step, will "
+      "keep you moving."}},
 
     {"THE MAGICIAN",
-     {"Skill and resolve have served you well. Every tool at hand was put to good use.",
-      "Resourcefulness. You are turning ideas into action with every tool you possess.",
-      "Mastery to come. Your skill and focus will make your plans real."},
-     {"Talents were left unused. The querent has been misled by clever words and tricks.",
-      "Manipulation. Gifts are lying idle while others are pulling the strings.",
-      "Untapped talent. Someone will try to deceive you with sleight of hand."}},
+     {"Every tool lay ready on the table, and the querent used each one. Ideas have taken solid "
+      "shape.",
+      "Skill meets purpose. The querent is turning plans into deeds, with every resource within "
+      "reach.",
+      "What is now only an idea is about to take form. The querent has the skill and focus to make "
+      "it real."},
+     {"Talents have lain idle, or been spent on show. The spark was there, but not the aim.",
+      "Gifts are lying idle. The querent is doubting talents that are plainly there, or spending "
+      "them on show.",
+      "Untried skills will wait for a clear purpose. Smooth words from others will promise more "
+      "than they hold."}},
 
     {"THE HIGH PRIESTESS",
-     {"The querent\u2019s intuition was a sure guide. Hidden knowledge has been revealed.",
-      "Intuition and mystery. You are listening to the heart\u2019s quiet voice.",
-      "Secrets will come to light. Your inner voice won\u2019t lead you astray."},
-     {"Inner guidance was ignored. Secrets were kept that should have been shared.",
-      "Hidden agendas. The querent is ignoring intuition and living on the surface.",
-      "Confusion to come. Secrets will be withheld and the inner voice will go unheard."}},
+     {"You trusted what you couldn\u2019t yet explain. A quiet inner knowing has guided you well.",
+      "Beneath the noise of the day, the heart\u2019s quiet voice is speaking. You are ready to "
+      "listen.",
+      "An inner knowing will guide your next step. Trust what you can\u2019t yet explain, and let "
+      "it ripen."},
+     {"Your inner voice had grown faint. Feelings were kept out of sight, even from yourself.",
+      "Much is being left unsaid. Your own intuition feels far away, and the quiet is turning into "
+      "distance.",
+      "Buried feelings will ask to be heard. Quiet time will bring your inner voice back within "
+      "reach."}},
 
     {"THE EMPRESS",
      {"Fertile times. Material wealth. Needs that were fulfilled.",
@@ -59,149 +75,231 @@ constexpr CardText CardTexts[CardCount] = {
       "Infertility yet to come. Frittering away of resources. Losses will be incurred."}},
 
     {"THE EMPEROR",
-     {"Order was established. A firm and fatherly authority has provided stability.",
-      "Authority and structure. You are ruling your affairs with a steady hand.",
-      "Stability to come. Firm leadership will bring order where chaos reigned."},
-     {"Rigid rules were imposed. The querent has been dominated by a controlling figure.",
-      "Tyranny. Control is slipping into domination, or discipline is crumbling.",
-      "A struggle for control to come. Stubbornness will block your progress."}},
+     {"A steady hand set things in order. Firm structure and sound rules have given you solid "
+      "ground.",
+      "Your affairs are in firm hands. You are leading with discipline and a clear sense of order.",
+      "Order is on its way. Firm decisions and steady leadership will give your plans a frame to "
+      "grow in."},
+     {"Rules hardened into rigid control. Either too much authority or too little has left you "
+      "unsettled.",
+      "Control is slipping, or gripping too tight. You are caught between rigid rules and none at "
+      "all.",
+      "A contest of wills will chafe for a while. A looser grip will let order return in a gentler "
+      "form."}},
 
     {"THE HIEROPHANT",
-     {"Tradition was honoured. Wise counsel from a teacher has shaped the path taken.",
-      "Convention and belief. The querent is seeking guidance from a trusted institution.",
-      "A mentor will appear. Old and proven ways will offer comfort and direction."},
-     {"Old rules were broken. You have rebelled against dogma that no longer fitted.",
-      "Unorthodoxy. Rules are feeling like chains, and the querent is questioning them.",
-      "Rebellion to come. You will break with convention and go your own way."}},
+     {"A teacher or a trusted tradition showed the way. The querent has learned from those who "
+      "came before.",
+      "Shared belief and proven ways. The querent is finding guidance within a community or a "
+      "teaching.",
+      "Wise counsel will arrive through a mentor. Time-honoured ways will give the querent a sure "
+      "footing."},
+     {"Inherited rules had stopped fitting. The querent has begun to seek a faith of their own.",
+      "Questioning the old rules. The querent is testing received wisdom against personal "
+      "experience.",
+      "Convention will feel too narrow. The querent will go looking for a belief that fits, "
+      "wherever it leads."}},
 
     {"THE LOVERS",
-     {"A deep bond was formed. A heartfelt choice has united two paths as one.",
-      "Union and harmony. You are choosing with your heart, and your values align.",
-      "A meaningful partnership to come. An important choice will bring harmony."},
-     {"A bond has been strained. Values were at odds and a poor choice was made.",
-      "Disharmony. The querent is torn between desire and what is right.",
-      "Heartache to come. A wavering heart will test the bond."}},
+     {"A heartfelt choice has brought you close to someone. Your values and desires stood in "
+      "harmony.",
+      "A bond of the heart. You are making a choice in which love and your values agree.",
+      "A meaningful union is about to form. The choice before you will bring heart and values "
+      "together."},
+     {"Heart and values drifted apart. A choice has pulled you in two directions at once.",
+      "Desire is pulling one way and conscience another. You are finding it hard to choose.",
+      "A choice will test a close bond. Taking time to know your own heart will ease the strain."}},
 
     {"THE CHARIOT",
-     {"A hard battle was won. Determination has carried the querent to victory.",
-      "Willpower and drive. You are steering firmly toward your goal.",
-      "Victory to come. Focus and resolve will overcome every obstacle."},
-     {"Direction was lost. Opposing forces have pulled you two ways at once.",
-      "Loss of control. Aggression is replacing purpose and the road is blocked.",
-      "Obstacles yet to come. Scattered efforts will stall the journey."}},
+     {"Sheer resolve carried the querent through. Opposing pulls were held in check, and the "
+      "ground was won.",
+      "Willpower in motion. The querent is holding a firm course toward a goal, reins gathered "
+      "tight.",
+      "Victory is within reach. Focus and discipline will carry the querent past every obstacle."},
+     {"The drive had scattered. With the reins slack, the querent lost sight of where the road "
+      "led.",
+      "The querent is pushing hard, yet the road keeps veering from the goal. Drive is outrunning "
+      "direction.",
+      "Progress will stall until the scattered aims are gathered. Then the journey will move "
+      "forward again."}},
 
     {"STRENGTH",
-     {"Courage was found within. Patience and compassion have tamed a fierce challenge.",
-      "Inner fortitude. You are meeting hardship with calm courage and a gentle hand.",
-      "Courage will rise when it is needed. Kindness will master what force cannot."},
-     {"Self-doubt has taken hold. Fear was allowed to rule over good sense.",
-      "Weakness and insecurity. The querent is giving in to anger or fear.",
-      "A test of nerve to come. Old doubts will resurface and sap your confidence."}},
+     {"Quiet courage saw you through. Patience and kindness have tamed what force could not.",
+      "You are meeting a fierce challenge with a calm hand and steady nerve. Patience is winning "
+      "out.",
+      "Courage will rise in you when it is needed. A soft touch will master what force alone "
+      "cannot."},
+     {"Self-doubt had taken hold for a while. Old fears spoke louder than your own good sense.",
+      "Inner strength running low. You are wrestling with doubt, and raw feelings are hard to "
+      "tame.",
+      "Old doubts will return to test your nerve. Gentleness with yourself will restore your "
+      "confidence."}},
 
     {"THE HERMIT",
-     {"A time of solitude was needed. Quiet reflection has lit the way forward.",
-      "Introspection. The querent is withdrawing to search within for answers.",
-      "A period of retreat to come. Wisdom will be found in silence."},
-     {"You have been cut off from others. Solitude turned into loneliness.",
-      "Isolation. Withdrawing too far, you are refusing help that is offered.",
-      "Loneliness to come. Shutting others out will leave you without counsel."}},
+     {"Solitude brought clarity. In quiet reflection the querent has found a light to walk by.",
+      "A lantern held in the dark. The querent is withdrawing for a while to seek answers within.",
+      "Ahead lies a quiet retreat, and with it wisdom. In silence the querent will find what noise "
+      "has hidden."},
+     {"Withdrawal had become isolation. The querent stayed alone longer than was good for the "
+      "soul.",
+      "Solitude is no longer bringing answers. The querent is shut away from others and feeling "
+      "it.",
+      "Too much seclusion will leave the querent without counsel. Reaching out will light the way "
+      "back."}},
 
     {"THE WHEEL OF FORTUNE",
-     {"Fortune has turned in your favour. A lucky break changed the course of events.",
-      "A turning point. Destiny is moving and luck is shifting your way.",
-      "Good fortune to come. A new cycle will begin and carry you upward."},
-     {"Luck ran out. The querent has been caught in a cycle that kept repeating.",
-      "Bad luck. You are resisting changes that are already under way.",
-      "Setbacks to come. Events beyond your control will turn against you for a while."}},
+     {"Events turned in your favour. A lucky chance has set a new cycle in motion.",
+      "A turning point. Circumstances are shifting, and luck is moving in your direction.",
+      "The next turn favours you. A new cycle is about to begin, and chance and timing will carry "
+      "you upward."},
+     {"Luck had run thin. You have found yourself going round the same circle more than once.",
+      "A stubborn cycle. Events are out of your hands, and resisting the turn is only tiring you.",
+      "Outside forces will slow you for a while. Letting the cycle run its course will bring the "
+      "next turn."}},
 
     {"JUSTICE",
-     {"A fair decision was reached. The truth has been weighed and balance restored.",
-      "Fairness and truth. The querent is accepting the consequences of past actions.",
-      "A just outcome to come. Legal matters will be settled fairly."},
-     {"An unfair ruling was given. You have avoided taking responsibility.",
-      "Dishonesty. Blame is being shifted and the scales are tipped unfairly.",
-      "Unfairness yet to come. A lack of accountability will carry a heavy cost."}},
+     {"The scales came to rest. A fair decision has been reached, and the truth has been weighed.",
+      "Each side is being weighed with care. The querent is facing cause and effect with clear, "
+      "honest eyes.",
+      "In the end, fairness will prevail. Honest dealings will be rewarded, and legal matters "
+      "settled evenly."},
+     {"The scales had tipped unevenly. A decision fell unfairly, and the full truth was never "
+      "told.",
+      "Uneven scales. The querent is caught in an unfair situation, and the truth is being bent.",
+      "A lopsided verdict will need patience. Honest accounts, given in time, will bring the "
+      "balance back."}},
 
     {"THE HANGED MAN",
-     {"A pause was necessary. Having let go, you saw things from a new angle.",
-      "Surrender. The querent is suspending action and waiting for a new perspective.",
-      "A time of waiting to come. A willing sacrifice will reveal a new point of view."},
-     {"Delays were endured for nothing. A sacrifice has been made in vain.",
-      "Stalling. You are resisting what must be released, and indecision is keeping you stuck.",
-      "Needless delay to come. Clinging on will only prolong the wait."}},
+     {"You let go and waited. Seen from a new angle, an old problem has shown its other side.",
+      "Action is suspended for now. You are letting go, and a new way of seeing is slowly coming "
+      "into focus.",
+      "A pause will prove worthwhile. Letting go will show you the matter from an unexpected "
+      "side."},
+     {"A long wait has dragged on. Holding on to the old way kept the new view just out of sight.",
+      "Stuck in suspension. You are waiting without surrendering, and indecision is keeping things "
+      "still.",
+      "Delays will linger while you hold on. Once you release the old way, the wait will come to "
+      "an end."}},
 
     {"DEATH",
-     {"A chapter has closed. An ending made room for a profound transformation.",
-      "Transformation. One phase is ending so that another can begin.",
-      "An ending to come. Change will clear the way for a new life."},
-     {"Change was resisted. The querent has clung to what should have ended long ago.",
-      "Stagnation. You are refusing to let go, and nothing is able to move on.",
-      "Resistance yet to come. Fear of endings will keep you stuck in the old."}},
+     {"One chapter has closed for good. That ending cleared the ground for a deep transformation.",
+      "Transformation. An old phase is ending, and the querent is making room for what comes next.",
+      "An ending is near, and with it a fresh start. Something old will fall away so the querent "
+      "can begin anew."},
+     {"The querent held on past the natural end. What had run its course lingered on, and change "
+      "waited.",
+      "The querent is clinging to what has ended. Fresh life is waiting at the door, held back by "
+      "the old.",
+      "Fear of endings will slow a needed change. Once the old is released, renewal will follow."}},
 
     {"TEMPERANCE",
-     {"Balance was restored. Patience and moderation have brought calm.",
-      "Moderation. You are blending opposites into a healing middle way.",
-      "Harmony to come. Patience will bring opposing forces together."},
-     {"Excess has taken its toll. Patience was lost and priorities were confused.",
-      "Imbalance and excess. The querent is rushing, overdoing, and out of step.",
-      "Discord to come. Impatience will upset a delicate balance."}},
+     {"Patience paid off. You have blended opposites into a calm and healing middle way.",
+      "You are mixing each measure with care. A calm middle way is forming, and patience is paying "
+      "off.",
+      "Harmony will grow out of patience. Opposing forces will settle into a steady, healing "
+      "blend."},
+     {"Excess had crept in. Haste and extremes left your days out of balance.",
+      "Out of balance. You are doing too much of one thing and too little of another, always in a "
+      "hurry.",
+      "Impatience will unsettle a delicate balance. Slowing down will let you find your own "
+      "measure again."}},
 
     {"THE DEVIL",
-     {"The querent was bound by desire. Unhealthy habits have held a tight grip.",
-      "Bondage and temptation. You are chained to a habit, a person or a craving.",
-      "Temptation to come. Material desires will try to take control of you."},
-     {"Chains were cast off. The querent has escaped from an old compulsion.",
-      "Release. You are breaking free and reclaiming your own power.",
-      "Liberation to come. An unhealthy attachment will lose its hold."}},
+     {"Desire held the querent fast. A habit or an attachment had tightened its grip over time.",
+      "A craving or a tie is binding the querent. The chains are looser than they feel.",
+      "Temptation will gather force. A material lure or an old craving will try to take hold of "
+      "the querent."},
+     {"Old chains were loosened. The querent has stepped away from a compulsion and taken back "
+      "some power.",
+      "Breaking free. The querent is seeing the bonds clearly and reclaiming a power that was "
+      "always there.",
+      "Freedom is close. An unhealthy tie will lose its hold, and the querent will walk away "
+      "lighter."}},
 
     {"THE TOWER",
-     {"Sudden upheaval was suffered. False foundations have crumbled in a flash.",
-      "Upheaval and revelation. Everything built on lies is collapsing at once.",
-      "Sudden change to come. A shock will shake the querent, then set them free."},
-     {"Disaster was narrowly avoided. You have clung to a structure already failing.",
-      "Fear of change. The querent is putting off an unavoidable collapse.",
-      "A delayed upheaval. What is resisted now will fall later and harder."}},
+     {"Without warning, something long-standing came down. The shock has cleared away what could "
+      "not last.",
+      "Sudden upheaval. A structure that could not hold is giving way, and you are seeing clearly "
+      "at last.",
+      "A sudden jolt will shake things loose. What falls will leave you freer, and the truth will "
+      "stand clearer."},
+     {"You held a crumbling structure together. The upheaval was put off, and the strain has "
+      "lingered.",
+      "An upheaval held within. You are bracing against a change that is already pressing from "
+      "inside.",
+      "A postponed change is yet to come. Letting it in gently will spare you a harder fall "
+      "later."}},
 
     {"THE STAR",
-     {"Hope was renewed. Healing has followed a dark time, and faith was restored.",
-      "Hope and renewal. You are being guided by inspiration and calm faith!",
-      "Bright hopes to come. Healing will follow and your wishes will be granted!"},
-     {"Hope was lost. The querent has been weighed down by discouragement.",
-      "Despair. You are doubting yourself and losing sight of your dreams.",
-      "Disappointment to come. Faith will waver before it returns."}},
+     {"After a dark spell, hope returned. Healing has followed, and the querent found faith again.",
+      "Hope is flowing back. The querent is refreshed, inspired and calmly trusting what lies "
+      "ahead!",
+      "Bright hopes will be rewarded. Healing will flow in and dearest wishes will be granted!"},
+     {"Hope had dimmed. Discouragement weighed on the querent, and a cherished dream slipped from "
+      "view.",
+      "Faith is running low. It is hard for the querent to believe, just now, that things can "
+      "mend.",
+      "A spell of discouragement will pass. Faith will waver for a while and then return."}},
 
     {"THE MOON",
-     {"Illusions clouded the way. Fears and half truths have led the querent astray.",
-      "Illusion and anxiety. You are wandering through uncertainty, unsure what is real.",
-      "Uncertainty to come. Dreams and fears will blur the line between true and false."},
-     {"Confusion has lifted. Deceptions were uncovered and fear lost its hold.",
-      "Clarity returning. The querent is facing repressed fears and seeing through them.",
-      "Truth yet to come. Hidden anxieties will surface and then fade away."}},
+     {"Nothing was quite what it seemed. Fears and half-truths have led you down a winding path.",
+      "Shadows and doubt. You are feeling your way by a faint light, unsure what is real and what "
+      "is feared.",
+      "The way ahead is misty. Dreams and fears will blur for a while, so trust your instincts."},
+     {"The fog has begun to lift. Hidden fears came to the surface, and some lost their power.",
+      "Clarity returning. You are facing buried fears, and what seemed real is turning out to be "
+      "shadow.",
+      "Hidden anxieties will surface, then fade. A clearer view of things will follow."}},
 
     {"THE SUN",
-     {"Joyful days. Success was achieved and the querent has basked in warmth.",
-      "Joy and vitality. You are radiating confidence and enjoying success.",
-      "Happiness to come. Success and good health will light up your days."},
-     {"Success was delayed. Overconfidence has dimmed what should have been a bright time.",
-      "Clouded joy. The querent is feeling low despite the good things at hand.",
-      "Muted happiness to come. Success will arrive, but later than hoped."}},
+     {"Joyful days. Success came easily, and the querent has basked in warmth and good health.",
+      "Warmth is everywhere. The querent is radiant with confidence, and good things are blooming "
+      "all around.",
+      "Bright, happy days are coming. Success and good health will warm the querent like a summer "
+      "noon."},
+     {"Joy had been muted. Good things were there, yet a cloud hung over them.",
+      "Good things are at hand, yet joy is slow to arrive. A passing cloud is dimming the light.",
+      "Happiness will arrive, though later or quieter than hoped. It will be no less real for "
+      "that."}},
 
     {"JUDGEMENT",
-     {"An inner calling was answered. Having faced the past, you have been reborn.",
-      "Awakening. The querent is reckoning with the past and hearing a higher call.",
-      "A reckoning to come. Old burdens will be forgiven and a new self will rise."},
-     {"The call was ignored. Harsh self-criticism has kept old wounds open.",
-      "Self-reproach. You are refusing to learn from the past, and doubt is winning.",
-      "A missed awakening to come. Unheeded lessons will return to be learned."}},
+     {"An inner call was answered. Having made peace with the past, you rose renewed.",
+      "Awakening. You are hearing a clear call, weighing the past honestly and rising to meet it.",
+      "A call will reach you. Old burdens will be forgiven, and a renewed self will rise to answer "
+      "it."},
+     {"A clear call went unheard. Harsh self-criticism has kept old wounds from closing.",
+      "An inner critic is speaking loudest. You are judging yourself harshly and drowning out the "
+      "call.",
+      "An unheeded call will come round again. Its lessons will wait until you are ready to "
+      "forgive yourself."}},
 
     {"THE WORLD",
-     {"A cycle was completed. Fulfilment has crowned long effort, and journeys were made.",
-      "Completion and fulfilment. You are reaching a goal and feeling whole.",
-      "Accomplishment to come. A long journey will end in triumph, and travel awaits."},
-     {"Goals were left unfinished. The querent has fallen short of closure.",
-      "Incompletion. Delays are holding back the last step of the journey.",
-      "Delays to come. A goal will remain just out of reach for now."}},
+     {"Long effort has been crowned. The querent completed a cycle and found wider horizons "
+      "opening.",
+      "Completion and wholeness. The querent is reaching a goal, and distant places are opening "
+      "up.",
+      "A long journey will end in triumph. Fulfilment will open the way to new horizons, near and "
+      "far."},
+     {"Closure had stayed out of reach. The last step of a long effort was left for another day.",
+      "Almost there. The querent is held back from the last step, and the journey feels "
+      "unfinished.",
+      "A goal will stay just beyond reach for now. Patience with the last steps will bring closure "
+      "in time."}},
 };
+
+// The names are the art tool's too, which letters them on the pictures; the
+// table's own name column only guides whoever edits the texts, and must
+// agree.
+constexpr bool tableNamesAgree()
+{
+    for (std::size_t i = 0; i < CardNames.size(); ++i) {
+        if (std::string_view(CardTexts[i].name) != CardNames[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(tableNamesAgree(), "the meaning texts are out of order with the card names");
 
 } // namespace
 
@@ -211,7 +309,7 @@ void LoadCards(CardCatalogue &cards)
         const CardText &text = CardTexts[i];
         CardInfo &card = cards[i];
         card.Number = static_cast<qint16>(i);
-        card.Name = QString::fromUtf8(text.name);
+        card.Name = QString::fromUtf8(CardNames[i].data(), qsizetype(CardNames[i].size()));
         for (std::size_t position = 0; position < SlotCount; ++position) {
             card.Meaning[Upright][position] = QString::fromUtf8(text.upright[position]);
             card.Meaning[Reversed][position] = QString::fromUtf8(text.reversed[position]);

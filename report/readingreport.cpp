@@ -4,6 +4,9 @@
 // own
 #include "report/readingreport.h"
 
+// own
+#include "platform/linebreak.h"
+
 // Qt
 #include <QStringList>
 
@@ -11,7 +14,7 @@ namespace orvessa {
 
 namespace {
 
-const QString NL = QStringLiteral("\r\n");
+const QString NL = QLatin1String(LineBreak);
 
 } // namespace
 

@@ -3,6 +3,7 @@
 
 // own
 #include "report/savereport.h"
+#include "platform/linebreak.h"
 #include "report/readingreport.h"
 
 // Qt
@@ -23,7 +24,7 @@ SaveOutcome saveReport(ReportFileService &files, const QString &report,
 
 QString saveFailedMessage(const SaveOutcome &outcome)
 {
-    const QString NL = QStringLiteral("\r\n");
+    const QString NL = QLatin1String(LineBreak);
     return QStringLiteral("The reading could not be saved to the file") + NL + outcome.path + NL +
            NL + outcome.reason + NL + NL +
            QStringLiteral("The report has been copied to the Clipboard instead, and can be "

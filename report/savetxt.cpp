@@ -6,10 +6,11 @@
 #include "platform/clipboardservice.h"
 #include "platform/clock.h"
 #include "platform/dialogaccessible.h"
+#include "platform/linebreak.h"
 #include "platform/messageboxservice.h"
 #include "platform/twips.h"
+#include "report/readingsource.h"
 #include "report/savereport.h"
-#include "window/cardsf.h"
 
 // Qt
 #include <QCloseEvent>
@@ -52,7 +53,7 @@ void fitFontToBox(Label *label)
 
 } // namespace
 
-SaveTXT *SaveTXT::of(const CardsF &owner)
+SaveTXT *SaveTXT::of(const QWidget &owner)
 {
     // A dialog whose close box was used is on its way out; it no longer
     // counts, and the next use creates a fresh one.
@@ -64,11 +65,11 @@ SaveTXT *SaveTXT::of(const CardsF &owner)
     return nullptr;
 }
 
-SaveTXT *SaveTXT::showFor(CardsF &owner, const Services &services)
+SaveTXT *SaveTXT::showFor(QWidget &owner, const ReadingSource &source, const Services &services)
 {
     SaveTXT *dialog = of(owner);
     if (!dialog) {
-        dialog = new SaveTXT(owner, services);
+        dialog = new SaveTXT(owner, source, services);
     }
     if (dialog->isVisible()) {
         // Already open, perhaps behind the main window: bring it forward.
@@ -80,10 +81,10 @@ SaveTXT *SaveTXT::showFor(CardsF &owner, const Services &services)
     return dialog;
 }
 
-SaveTXT::SaveTXT(CardsF &owner, const Services &services)
+SaveTXT::SaveTXT(QWidget &owner, const ReadingSource &source, const Services &services)
     : QWidget(&owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      m_owner(owner), m_services(services)
+      m_source(source), m_services(services)
 {
     // A tool window of the main window: no taskbar entry, and the program
     // ends with the main window whether this one is shown or hidden.
@@ -115,7 +116,7 @@ SaveTXT::SaveTXT(CardsF &owner, const Services &services)
 
 void SaveTXT::Form_Load()
 {
-    const QString NL = QStringLiteral("\r\n");
+    const QString NL = QLatin1String(LineBreak);
     Label1->setCaption(
         QStringLiteral("This will save the current reading to the 'Orvessa Tarot.TXT' ") +
         QStringLiteral("Text File in the current directory (where this program is).") + NL + NL +
@@ -130,12 +131,11 @@ void SaveTXT::Form_Load()
 ReportFields SaveTXT::readMainWindow(const QString &date, const QString &time) const
 {
     ReportFields fields;
-    fields.caption = m_owner.windowTitle();
+    fields.caption = m_source.caption();
     fields.date = date;
     fields.time = time;
     for (int i = 0; i < SlotCount; ++i) {
-        fields.slotTexts[i] = {m_owner.Cnum[i]->caption(), m_owner.Cname[i]->caption(),
-                               m_owner.Corient[i]->caption(), m_owner.Cdescript[i]->text()};
+        fields.slotTexts[i] = m_source.slotTexts(i);
     }
     return fields;
 }

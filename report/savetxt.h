@@ -6,8 +6,8 @@
 // own
 #include "platform/commandbutton.h"
 #include "platform/label.h"
+#include "platform/services.h"
 #include "report/readingreport.h"
-#include "window/services.h"
 
 // Qt
 #include <QWidget>
@@ -17,22 +17,22 @@
 
 namespace orvessa {
 
-class CardsF;
+class ReadingSource;
 
 // The small modeless dialog that saves the reading as text. It belongs to
 // the main window: it never has a taskbar entry of its own and never keeps
 // the program running once the main window is gone. Its buttons only hide
 // it; its close box destroys it. It keeps nothing between presses: each
-// press reads the main window's controls afresh.
+// press reads what the main window shows afresh.
 class SaveTXT : public QWidget {
     Q_OBJECT
 public:
     // The main window's dialog while it exists, shown or hidden.
-    static SaveTXT *of(const CardsF &owner);
+    static SaveTXT *of(const QWidget &owner);
     // Shows the main window's one dialog, creating it on first use.
-    static SaveTXT *showFor(CardsF &owner, const Services &services);
+    static SaveTXT *showFor(QWidget &owner, const ReadingSource &source, const Services &services);
 
-    SaveTXT(CardsF &owner, const Services &services);
+    SaveTXT(QWidget &owner, const ReadingSource &source, const Services &services);
 
     // Runs once, when the dialog is created.
     void Form_Load();
@@ -49,7 +49,7 @@ protected:
 private:
     ReportFields readMainWindow(const QString &date, const QString &time) const;
 
-    CardsF &m_owner;
+    const ReadingSource &m_source;
     Services m_services;
     bool m_closed = false;
 };

@@ -74,29 +74,31 @@ void TestAccessibility::slotNameTellsTheCardOnlyOnceTurned()
 
     test::TestWindow t(test::dealScript({1, 0, 0}, {5, 0, 17}));
     CardsF &w = *t.window;
-    w.OpReversal->setChecked(reversal);
+    test::CardsFView v(w);
+    v.entry({"Options", "Reversal"})->setChecked(reversal);
     if (turned) {
-        w.CardUse_Click(slot);
+        v.turnSlot(slot);
     }
-    QCOMPARE(accessibleName(w.CardUse[slot]), name);
+    QCOMPARE(accessibleName(v.slot(slot)), name);
     // The name follows what the slot shows, nothing else.
-    QCOMPARE(slotAccessibleName(slot, viewSlot(w.reading(), w.cards(), slot, reversal)), name);
+    QCOMPARE(slotAccessibleName(slot, viewSlot(v.reading(), v.cards(), slot, reversal)), name);
 }
 
 void TestAccessibility::newReadingNamesEverySlotFaceDownAgain()
 {
     test::TestWindow t(test::dealScript({1, 1, 1}, {5, 0, 17}));
     CardsF &w = *t.window;
+    test::CardsFView v(w);
     for (int i = 0; i < SlotCount; ++i) {
-        w.CardUse_Click(i);
+        v.turnSlot(i);
     }
-    QVERIFY(accessibleName(w.CardUse[2]).contains(QStringLiteral("THE STAR")));
-    w.FileNew_Click();
+    QVERIFY(accessibleName(v.slot(2)).contains(QStringLiteral("THE STAR")));
+    v.newReading();
     const QStringList names = {QStringLiteral("Past card, face down"),
                                QStringLiteral("Present card, face down"),
                                QStringLiteral("Future card, face down")};
     for (int i = 0; i < SlotCount; ++i) {
-        QCOMPARE(accessibleName(w.CardUse[i]), names[i]);
+        QCOMPARE(accessibleName(v.slot(i)), names[i]);
     }
 }
 
@@ -104,7 +106,8 @@ void TestAccessibility::slotIsAButtonThatTurnsItsCardWhenPressed()
 {
     test::TestWindow t(test::dealScript({1, 1, 1}, {5, 0, 17}));
     CardsF &w = *t.window;
-    QAccessibleInterface *slot = QAccessible::queryAccessibleInterface(w.CardUse[1]);
+    test::CardsFView v(w);
+    QAccessibleInterface *slot = QAccessible::queryAccessibleInterface(v.slot(1));
     QVERIFY(slot);
     QCOMPARE(slot->role(), QAccessible::Button);
     QVERIFY(slot->state().focusable);
@@ -113,29 +116,30 @@ void TestAccessibility::slotIsAButtonThatTurnsItsCardWhenPressed()
     QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
 
     actions->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(w.reading().FaceUp[1], qint16(-1));
-    QCOMPARE(w.Cname[1]->caption(), QStringLiteral("THE FOOL"));
+    QCOMPARE(v.reading().FaceUp[1], qint16(-1));
+    QCOMPARE(v.nameLabel(1)->caption(), QStringLiteral("THE FOOL"));
     QCOMPARE(slot->text(QAccessible::Name), QStringLiteral("Present card: 0, THE FOOL"));
-    QCOMPARE(w.reading().FaceUp[0], qint16(0));
+    QCOMPARE(v.reading().FaceUp[0], qint16(0));
 }
 
 void TestAccessibility::meaningBoxIsNamedByPositionAndReadsItsMeaning()
 {
     test::TestWindow t(test::dealScript({1, 1, 1}, {5, 0, 17}));
     CardsF &w = *t.window;
+    test::CardsFView v(w);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    QAccessibleInterface *box = QAccessible::queryAccessibleInterface(w.Cdescript[2]);
+    QAccessibleInterface *box = QAccessible::queryAccessibleInterface(v.meaningBox(2));
     QVERIFY(box);
     QCOMPARE(box->text(QAccessible::Name), QStringLiteral("Future meaning"));
     QVERIFY(box->state().invisible);
 
-    w.CardUse_Click(2);
+    v.turnSlot(2);
     QVERIFY(!box->state().invisible);
     QVERIFY(box->state().readOnly);
     QAccessibleTextInterface *text = box->textInterface();
     QVERIFY(text);
-    QCOMPARE(text->text(0, text->characterCount()), w.cards()[17].Meaning[Upright][2]);
+    QCOMPARE(text->text(0, text->characterCount()), v.cards()[17].Meaning[Upright][2]);
 }
 
 void TestAccessibility::windowOpensWithTheKeyboardOnThePastSlot()
@@ -144,29 +148,31 @@ void TestAccessibility::windowOpensWithTheKeyboardOnThePastSlot()
     // there would put a keyboard user at the end of the reading.
     test::TestWindow t;
     CardsF &w = *t.window;
+    test::CardsFView v(w);
     w.show();
     QApplication::setActiveWindow(&w);
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    QCOMPARE(QApplication::focusWidget(), w.CardUse[0]);
+    QCOMPARE(QApplication::focusWidget(), v.slot(0));
 }
 
 void TestAccessibility::spaceOnAFocusedSlotTurnsItsCard()
 {
     test::TestWindow t(test::dealScript({1, 1, 1}, {5, 0, 17}));
     CardsF &w = *t.window;
+    test::CardsFView v(w);
     w.show();
     QApplication::setActiveWindow(&w);
     QVERIFY(QTest::qWaitForWindowActive(&w));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), w.CardUse[1]);
-    QTest::keyClick(w.CardUse[1], Qt::Key_Space);
-    QCOMPARE(w.reading().FaceUp[1], qint16(-1));
-    QCOMPARE(w.reading().FaceUp[0], qint16(0));
+    QCOMPARE(QApplication::focusWidget(), v.slot(1));
+    QTest::keyClick(v.slot(1), Qt::Key_Space);
+    QCOMPARE(v.reading().FaceUp[1], qint16(-1));
+    QCOMPARE(v.reading().FaceUp[0], qint16(0));
     // Its meaning box is shown now and comes before the slots.
-    QTest::keyClick(w.CardUse[1], Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), w.CardUse[2]);
-    QTest::keyClick(w.CardUse[2], Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), w.Cdescript[1]);
+    QTest::keyClick(v.slot(1), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), v.slot(2));
+    QTest::keyClick(v.slot(2), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), v.meaningBox(1));
 }
 
 void TestAccessibility::saveWindowIsADialogNamedByItsTitle()

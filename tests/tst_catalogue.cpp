@@ -8,6 +8,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QFont>
 #include <QFontInfo>
+#include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
@@ -70,6 +71,12 @@ QRegularExpression wholeWords(const QString &pattern)
                               QRegularExpression::CaseInsensitiveOption);
 }
 
+QStringList sentencesOf(const QString &text)
+{
+    static const QRegularExpression sentenceBreak(QStringLiteral("(?<=[.!]) "));
+    return text.split(sentenceBreak);
+}
+
 // Wraps the text as the meaning box does at the start size: a borderless
 // read-only box 2655 twips (177 px) wide whose document keeps its default
 // 4 px margin, in Arial 9.75.
@@ -112,6 +119,9 @@ private slots:
     void empressMeaningsAreVerbatim();
 
     void everyMeaningIsDistinct();
+    void openingsVaryFromCardToCard_data();
+    void openingsVaryFromCardToCard();
+    void noFourWordPhraseRecurs();
     void meaningsAddressTheReaderBothWays();
     void reloadingOverwritesEveryField();
     void everyMeaningFitsItsBoxAtStartSize();
@@ -172,7 +182,12 @@ void TestCatalogue::meaningsFollowTheCommonPattern()
         wholeWords(QStringLiteral("was|were|has|have|had|having"));
     const QRegularExpression presentMarker = wholeWords(QStringLiteral("is|are|am|\\w+ing"));
     const QRegularExpression futureMarker = wholeWords(QStringLiteral("will|to come|about to"));
-    const QRegularExpression sentenceBreak(QStringLiteral("(?<=[.!]) "));
+    // One card's texts speak either to "you" or of "the querent": a card that
+    // switched between them would read as two voices in one slot's readings.
+    const QRegularExpression secondPerson = wholeWords(QStringLiteral("you|your|yours|yourself"));
+    const QRegularExpression querent = wholeWords(QStringLiteral("querent"));
+    bool speaksToYou = false;
+    bool speaksOfQuerent = false;
 
     int exclaiming = 0;
     for (int o = 0; o < 2; ++o) {
@@ -190,7 +205,7 @@ void TestCatalogue::meaningsFollowTheCommonPattern()
             QVERIFY2(text.contains(RightSingleQuote) == (curlyApostropheUpright && o == Upright),
                      where.constData());
 
-            const QStringList sentences = text.split(sentenceBreak);
+            const QStringList sentences = sentencesOf(text);
             QVERIFY2(sentences.size() >= 2 && sentences.size() <= 6, where.constData());
             for (const QString &sentence : sentences)
                 QVERIFY2(sentence.size() > 1 &&
@@ -218,6 +233,10 @@ void TestCatalogue::meaningsFollowTheCommonPattern()
             if (p != 2)
                 QVERIFY2(!wholeWords(QStringLiteral("will")).match(text).hasMatch(),
                          where.constData());
+
+            speaksToYou = speaksToYou || secondPerson.match(text).hasMatch();
+            speaksOfQuerent = speaksOfQuerent || querent.match(text).hasMatch();
+            QVERIFY2(!(speaksToYou && speaksOfQuerent), where.constData());
         }
     }
     QCOMPARE(exclaiming, exclaimingTexts);
@@ -273,6 +292,67 @@ void TestCatalogue::everyMeaningIsDistinct()
             }
         }
     }
+}
+
+void TestCatalogue::openingsVaryFromCardToCard_data()
+{
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("words");
+    QTest::newRow("Past opening on was or were") << 0 << QStringLiteral("was|were");
+    QTest::newRow("Future opening on to come") << 2 << QStringLiteral("to come");
+}
+
+// A reading lays three cards side by side; when most texts of a position open
+// the same way, the same words show two or three times at once. At most a
+// third of that position's texts may open with a sentence holding them.
+void TestCatalogue::openingsVaryFromCardToCard()
+{
+    QFETCH(int, position);
+    QFETCH(QString, words);
+    const QRegularExpression pattern = wholeWords(words);
+
+    QStringList alike;
+    int texts = 0;
+    for (const CardInfo &card : m_cards) {
+        for (const auto &orientation : card.Meaning) {
+            const QString &text = orientation[static_cast<std::size_t>(position)];
+            ++texts;
+            if (pattern.match(sentencesOf(text).constFirst()).hasMatch())
+                alike << text;
+        }
+    }
+    QVERIFY2(alike.size() * 3 <= texts, qPrintable(alike.join(u'\n')));
+}
+
+// A turn of phrase that comes back in text after text makes the catalogue read
+// as if filled in from a template. Phrases are counted within a sentence.
+void TestCatalogue::noFourWordPhraseRecurs()
+{
+    const QRegularExpression word(QStringLiteral("[\\w\u2019-]+"));
+    QHash<QString, QStringList> textsByPhrase;
+    for (const CardInfo &card : m_cards) {
+        for (const auto &orientation : card.Meaning) {
+            for (const QString &text : orientation) {
+                QSet<QString> phrases;
+                for (const QString &sentence : sentencesOf(text)) {
+                    QStringList words;
+                    for (const QRegularExpressionMatch &match :
+                         word.globalMatch(sentence.toLower()))
+                        words << match.captured();
+                    for (qsizetype i = 0; i + 4 <= words.size(); ++i)
+                        phrases.insert(words.mid(i, 4).join(u' '));
+                }
+                for (const QString &phrase : phrases)
+                    textsByPhrase[phrase] << text;
+            }
+        }
+    }
+    QStringList recurring;
+    for (auto it = textsByPhrase.cbegin(); it != textsByPhrase.cend(); ++it) {
+        if (it.value().size() >= 3)
+            recurring << QStringLiteral("\"%1\" in:\n  %2").arg(it.key(), it.value().join(u"\n  "));
+    }
+    QVERIFY2(recurring.isEmpty(), qPrintable(recurring.join(u'\n')));
 }
 
 void TestCatalogue::meaningsAddressTheReaderBothWays()

@@ -107,7 +107,7 @@ private Q_SLOTS:
 void TestHelp::instructionsTextIsExact()
 {
     test::TestWindow t;
-    t.window->HelpIntruct_Click();
+    test::CardsFView(*t.window).showInstructions();
     QCOMPARE(t.messages.shown.size(), std::size_t(1));
     const QString expected =
         QStringLiteral("Click on 'New Reading' under the File menu.\r\n"
@@ -148,26 +148,27 @@ void TestHelp::demonstrationFillsTheSlotsAndLeavesTheReading()
 
     test::TestWindow t(test::dealScript({0, 1, 0}, {8, 19, 8}));
     CardsF &w = *t.window;
+    test::CardsFView v(w);
     for (int slot : turned) {
-        w.CardUse_Click(slot);
+        v.turnSlot(slot);
     }
-    const ReadingState reading = w.reading();
+    const ReadingState reading = v.reading();
 
-    w.HelpIntruct_Click();
+    v.showInstructions();
 
     const QStringList headings = {QStringLiteral("Past"), QStringLiteral("Present"),
                                   QStringLiteral("Future")};
     for (int i = 0; i < SlotCount; ++i) {
-        QCOMPARE(w.Cname[i]->caption(), Captions[i]);
-        QVERIFY(w.Cnum[i]->caption().isEmpty());
-        QVERIFY(w.Corient[i]->caption().isEmpty());
-        QCOMPARE(w.Ctense[i]->caption(), headings[i]);
-        QCOMPARE(w.Cdescript[i]->text(), Quotations[i]);
-        QCOMPARE(w.Cdescript[i]->isHidden(), !turned.contains(i));
+        QCOMPARE(v.nameLabel(i)->caption(), Captions[i]);
+        QVERIFY(v.numberLabel(i)->caption().isEmpty());
+        QVERIFY(v.orientationLabel(i)->caption().isEmpty());
+        QCOMPARE(v.heading(i)->caption(), headings[i]);
+        QCOMPARE(v.meaningBox(i)->text(), Quotations[i]);
+        QCOMPARE(v.meaningBox(i)->isHidden(), !turned.contains(i));
     }
-    QCOMPARE(w.reading().Drawn, reading.Drawn);
-    QCOMPARE(w.reading().UprightDraw, reading.UprightDraw);
-    QCOMPARE(w.reading().FaceUp, reading.FaceUp);
+    QCOMPARE(v.reading().Drawn, reading.Drawn);
+    QCOMPARE(v.reading().UprightDraw, reading.UprightDraw);
+    QCOMPARE(v.reading().FaceUp, reading.FaceUp);
 }
 
 void TestHelp::demonstrationPicturesShowAtTheirOwnSize_data()
@@ -188,19 +189,20 @@ void TestHelp::demonstrationPicturesShowAtTheirOwnSize()
 
     test::TestWindow t;
     CardsF &w = *t.window;
+    test::CardsFView v(w);
     for (int i = 0; i < SlotCount; ++i) {
         if (width > 0) {
-            w.CardUse[i]->setWidthTwips(width);
-            w.CardUse[i]->setHeightTwips(height);
+            v.slot(i)->setWidthTwips(width);
+            v.slot(i)->setHeightTwips(height);
         }
-        w.CardUse_Click(i); // a face painted over the whole slot
+        v.turnSlot(i); // a face painted over the whole slot
     }
-    w.HelpIntruct_Click();
+    v.showInstructions();
 
     const Deck &deck = Deck::instance();
     const QImage *pictures[SlotCount] = {&deck.CardBack(), &deck.CardPitch(), &deck.CardBack()};
     for (int i = 0; i < SlotCount; ++i) {
-        const QString bad = pictureMismatch(*w.CardUse[i], *pictures[i]);
+        const QString bad = pictureMismatch(*v.slot(i), *pictures[i]);
         QVERIFY2(bad.isEmpty(), qPrintable(QStringLiteral("slot %1 ").arg(i) + bad));
     }
 }
@@ -219,19 +221,20 @@ void TestHelp::demonstrationStandsBehindTheInstructions()
     services.messages = &box;
     services.clipboard = &clipboard;
     CardsF w(services);
-    w.CardUse_Click(1);
+    test::CardsFView v(w);
+    v.turnSlot(1);
 
     int shown = 0;
     box.onShow = [&] {
         ++shown;
         for (int i = 0; i < SlotCount; ++i) {
-            QCOMPARE(w.Cname[i]->caption(), Captions[i]);
-            QCOMPARE(w.Cdescript[i]->text(), Quotations[i]);
+            QCOMPARE(v.nameLabel(i)->caption(), Captions[i]);
+            QCOMPARE(v.meaningBox(i)->text(), Quotations[i]);
         }
-        QVERIFY(w.Cnum[1]->caption().isEmpty());
-        QVERIFY(pictureMismatch(*w.CardUse[1], Deck::instance().CardPitch()).isEmpty());
+        QVERIFY(v.numberLabel(1)->caption().isEmpty());
+        QVERIFY(pictureMismatch(*v.slot(1), Deck::instance().CardPitch()).isEmpty());
     };
-    w.HelpIntruct_Click();
+    v.showInstructions();
     QCOMPARE(shown, 1);
 }
 
@@ -243,28 +246,29 @@ void TestHelp::clickingASlotRestoresOnlyThatSlot()
     const std::vector<double> script = test::dealScript({0, 1, 1}, {16, 3, 21});
     test::TestWindow t(script);
     CardsF &w = *t.window;
-    w.HelpIntruct_Click();
-    w.CardUse_Click(0);
+    test::CardsFView v(w);
+    v.showInstructions();
+    v.turnSlot(0);
 
     // The same slot in a window that never saw the demonstration.
     test::TestWindow twin(script);
-    twin.window->CardUse_Click(0);
-    const CardsF &plainWindow = *twin.window;
+    test::CardsFView(*twin.window).turnSlot(0);
+    const test::CardsFView plainWindow(*twin.window);
 
-    QCOMPARE(w.Cnum[0]->caption(), QStringLiteral("16"));
-    QCOMPARE(w.Cname[0]->caption(), plainWindow.Cname[0]->caption());
-    QCOMPARE(w.Corient[0]->caption(), QStringLiteral("Reversed"));
-    QCOMPARE(w.Cdescript[0]->text(), plainWindow.Cdescript[0]->text());
-    QVERIFY(!w.Cdescript[0]->isHidden());
-    QCOMPARE(w.CardUse[0]->surface().image(), plainWindow.CardUse[0]->surface().image());
+    QCOMPARE(v.numberLabel(0)->caption(), QStringLiteral("16"));
+    QCOMPARE(v.nameLabel(0)->caption(), plainWindow.nameLabel(0)->caption());
+    QCOMPARE(v.orientationLabel(0)->caption(), QStringLiteral("Reversed"));
+    QCOMPARE(v.meaningBox(0)->text(), plainWindow.meaningBox(0)->text());
+    QVERIFY(!v.meaningBox(0)->isHidden());
+    QCOMPARE(v.slot(0)->surface().image(), plainWindow.slot(0)->surface().image());
 
     const Deck &deck = Deck::instance();
     const QImage *pictures[SlotCount] = {nullptr, &deck.CardPitch(), &deck.CardBack()};
     for (int i = 1; i < SlotCount; ++i) {
-        QCOMPARE(w.Cname[i]->caption(), Captions[i]);
-        QCOMPARE(w.Cdescript[i]->text(), Quotations[i]);
-        QVERIFY(w.Cdescript[i]->isHidden());
-        QVERIFY(pictureMismatch(*w.CardUse[i], *pictures[i]).isEmpty());
+        QCOMPARE(v.nameLabel(i)->caption(), Captions[i]);
+        QCOMPARE(v.meaningBox(i)->text(), Quotations[i]);
+        QVERIFY(v.meaningBox(i)->isHidden());
+        QVERIFY(pictureMismatch(*v.slot(i), *pictures[i]).isEmpty());
     }
 }
 
@@ -280,9 +284,10 @@ void TestHelp::savingAfterTheDemonstrationReportsWhatItLeft()
 
     test::TestWindow t(test::dealScript({0, 1, 1}, {16, 3, 21}));
     CardsF &w = *t.window;
-    w.CardUse_Click(0);
-    w.HelpIntruct_Click();
-    w.FileSave_Click();
+    test::CardsFView v(w);
+    v.turnSlot(0);
+    v.showInstructions();
+    v.saveAsText();
     SaveTXT::of(w)->Command1_Click(1);
 
     const QStringList lines = t.clipboard.text.split(QStringLiteral("\r\n"));
@@ -310,18 +315,19 @@ void TestHelp::repeatedDemonstrationsLeaveTheFontsAsTheResizeSetThem()
 {
     test::TestWindow t;
     CardsF &w = *t.window;
+    test::CardsFView v(w);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     const QMargins frame = w.frameExtents();
     w.resize(671 - frame.left() - frame.right(), 467 - frame.top() - frame.bottom());
     QCOMPARE(w.outerWidth(), 10065.f);
     QCOMPARE(w.outerHeight(), 7005.f);
-    QVERIFY2(w.geometryState().FontRatio != 1.f,
+    QVERIFY2(v.geometry().FontRatio != 1.f,
              "the resize must leave a factor other than 1 for this test to mean anything");
 
     const Fonts before = fontsOf(w);
     for (int use = 0; use < 3; ++use) {
-        w.HelpIntruct_Click();
+        v.showInstructions();
         QVERIFY2(fontsOf(w) == before, qPrintable(QStringLiteral("after use %1").arg(use + 1)));
     }
 }
@@ -332,7 +338,7 @@ void TestHelp::repeatedDemonstrationsLeaveTheFontsAsTheResizeSetThem()
 void TestHelp::aboutBoxHasFiveLines()
 {
     test::TestWindow t;
-    t.window->HelpAbout_Click();
+    test::CardsFView(*t.window).showAbout();
     QCOMPARE(t.messages.shown.size(), std::size_t(1));
     QCOMPARE(t.messages.shown[0].title, QStringLiteral("About Tarot by Orvessa"));
     const QString text = t.messages.shown[0].text;

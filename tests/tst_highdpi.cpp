@@ -43,6 +43,7 @@ void TestHighDpi::windowKeepsItsTwipsGeometry()
 {
     test::TestWindow t;
     CardsF &w = *t.window;
+    test::CardsFView v(w);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     QCOMPARE(w.devicePixelRatioF(), 2.0);
@@ -50,15 +51,15 @@ void TestHighDpi::windowKeepsItsTwipsGeometry()
 
     QCOMPARE(w.outerWidth(), 9195.f);
     QCOMPARE(w.outerHeight(), 6135.f);
-    const GeometryState &g = w.geometryState();
+    const GeometryState &g = v.geometry();
     QCOMPARE(g.xlock, 9195.0);
     QCOMPARE(g.ylock, qint16(6135));
     QCOMPARE(g.XYdiff, qint16(3060));
     for (int i = 0; i < SlotCount; ++i) {
-        QCOMPARE(w.CardUse[i]->widthTwips(), 2631.6f);
-        QCOMPARE(w.CardUse[i]->heightTwips(), 3147.6f);
+        QCOMPARE(v.slot(i)->widthTwips(), 2631.6f);
+        QCOMPARE(v.slot(i)->heightTwips(), 3147.6f);
         // Logical pixels, as at 96 dpi; the screen shows twice as many.
-        QCOMPARE(w.CardUse[i]->size(), QSize(175, 210));
+        QCOMPARE(v.slot(i)->size(), QSize(175, 210));
     }
 }
 
@@ -66,11 +67,12 @@ void TestHighDpi::slotsDrawAtDevicePixels()
 {
     test::TestWindow t;
     CardsF &w = *t.window;
+    test::CardsFView v(w);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    w.CardUse_Click(0);
+    v.turnSlot(0);
     for (int i = 0; i < SlotCount; ++i) {
-        const PictureBox *slot = w.CardUse[i];
+        const PictureBox *slot = v.slot(i);
         const QSize inner =
             slot->size() - QSize(2 * slot->borderPixels(), 2 * slot->borderPixels());
         const QImage &surface = slot->surface().image();

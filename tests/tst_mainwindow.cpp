@@ -48,17 +48,18 @@ void TestMainWindow::loadSizesSlotsFromTheCardBackAndRecordsTheStartGeometry()
 {
     test::TestWindow t;
     CardsF &w = *t.window;
+    test::CardsFView v(w);
     for (int i = 0; i < SlotCount; ++i) {
         // 0.86 of the card back's 3060 x 3660: a little narrower and taller
         // than the 2655 x 3135 laid out, from the same corner.
-        QCOMPARE(w.CardUse[i]->widthTwips(), double(2631.6f));
-        QCOMPARE(w.CardUse[i]->heightTwips(), double(3147.6f));
-        QCOMPARE(w.CardUse[i]->leftTwips(), double(240 + 3000 * i));
-        QCOMPARE(w.CardUse[i]->topTwips(), 1080.0);
-        QCOMPARE(w.Cdescript[i]->widthTwips(), 2655.0);
-        QCOMPARE(w.Cname[i]->widthTwips(), 2655.0);
+        QCOMPARE(v.slot(i)->widthTwips(), double(2631.6f));
+        QCOMPARE(v.slot(i)->heightTwips(), double(3147.6f));
+        QCOMPARE(v.slot(i)->leftTwips(), double(240 + 3000 * i));
+        QCOMPARE(v.slot(i)->topTwips(), 1080.0);
+        QCOMPARE(v.meaningBox(i)->widthTwips(), 2655.0);
+        QCOMPARE(v.nameLabel(i)->widthTwips(), 2655.0);
     }
-    const GeometryState &g = w.geometryState();
+    const GeometryState &g = v.geometry();
     QCOMPARE(g.xlock, 9195.0);
     QCOMPARE(g.ylock, qint16(6135));
     QCOMPARE(g.XYdiff, qint16(3060));
@@ -128,8 +129,10 @@ void TestMainWindow::menusStartAsDesigned()
 
     test::TestWindow t;
     CardsF &w = *t.window;
+    test::CardsFView v(w);
     QMenu *found = nullptr;
-    for (QMenu *m : {w.FileOp, w.options, w.OpBackground, w.Help}) {
+    for (QMenu *m : {v.menu({"File"}), v.menu({"Options"}), v.menu({"Options", "Background"}),
+                     v.menu({"Help"})}) {
         if (m->title() == menu) {
             found = m;
         }
@@ -162,16 +165,18 @@ void TestMainWindow::slotControlsComeInDesignOrder()
 {
     test::TestWindow t;
     CardsF &w = *t.window;
+    test::CardsFView v(w);
     std::vector<Control *> expected;
     for (int i = 2; i >= 0; --i) {
-        expected.push_back(w.CardUse[i]);
+        expected.push_back(v.slot(i));
     }
     for (int i = 2; i >= 0; --i) {
-        expected.push_back(w.Cdescript[i]);
+        expected.push_back(v.meaningBox(i));
     }
-    for (auto *array : {&w.Cname, &w.Corient, &w.Cnum, &w.Ctense}) {
+    for (const auto &array :
+         {v.nameLabels(), v.orientationLabels(), v.numberLabels(), v.headings()}) {
         for (int i = 2; i >= 0; --i) {
-            expected.push_back((*array)[i]);
+            expected.push_back(array[i]);
         }
     }
     QCOMPARE(w.controls(), expected);
@@ -181,10 +186,11 @@ void TestMainWindow::keyboardVisitsMeaningBoxesThenSlots()
 {
     test::TestWindow t;
     CardsF &w = *t.window;
-    const QList<QWidget *> order = {w.Cdescript[0], w.Cdescript[1], w.Cdescript[2],
-                                    w.CardUse[0],   w.CardUse[1],   w.CardUse[2]};
+    test::CardsFView v(w);
+    const QList<QWidget *> order = {v.meaningBox(0), v.meaningBox(1), v.meaningBox(2),
+                                    v.slot(0),       v.slot(1),       v.slot(2)};
     QList<QWidget *> seen;
-    QWidget *at = w.Cdescript[0];
+    QWidget *at = v.meaningBox(0);
     for (int step = 0; step < 200 && seen.size() < order.size(); ++step) {
         if (order.contains(at) && !seen.contains(at)) {
             seen << at;
@@ -192,7 +198,7 @@ void TestMainWindow::keyboardVisitsMeaningBoxesThenSlots()
         at = at->nextInFocusChain();
     }
     QCOMPARE(seen, order);
-    for (Label *label : w.Cnum) {
+    for (Label *label : v.numberLabels()) {
         QCOMPARE(label->focusPolicy(), Qt::NoFocus);
     }
 }
@@ -201,16 +207,17 @@ void TestMainWindow::startsWithThreeCardBacksAndHiddenEmptyMeanings()
 {
     test::TestWindow t;
     CardsF &w = *t.window;
+    test::CardsFView v(w);
     const QStringList headings = {QStringLiteral("Past"), QStringLiteral("Present"),
                                   QStringLiteral("Future")};
     for (int i = 0; i < SlotCount; ++i) {
-        QCOMPARE(w.Ctense[i]->caption(), headings[i]);
-        QVERIFY(w.Cnum[i]->caption().isEmpty());
-        QVERIFY(w.Cname[i]->caption().isEmpty());
-        QVERIFY(w.Corient[i]->caption().isEmpty());
-        QVERIFY(w.Cdescript[i]->isHidden());
-        QVERIFY(w.Cdescript[i]->text().isEmpty());
-        const PictureBox *slot = w.CardUse[i];
+        QCOMPARE(v.heading(i)->caption(), headings[i]);
+        QVERIFY(v.numberLabel(i)->caption().isEmpty());
+        QVERIFY(v.nameLabel(i)->caption().isEmpty());
+        QVERIFY(v.orientationLabel(i)->caption().isEmpty());
+        QVERIFY(v.meaningBox(i)->isHidden());
+        QVERIFY(v.meaningBox(i)->text().isEmpty());
+        const PictureBox *slot = v.slot(i);
         // The drawing area is the slot inside its border, sized before the
         // window is first shown.
         QCOMPARE(slot->surface().logicalSize(),
@@ -252,18 +259,20 @@ void TestMainWindow::showCardRendersTheSlot()
 
     test::TestWindow t(test::dealScript({0, 1, 0}, {3, 0, 3}));
     CardsF &w = *t.window;
-    w.OpReversal->setChecked(reversal);
-    w.CardUse_Click(slot);
+    test::CardsFView v(w);
+    v.entry({"Options", "Reversal"})->setChecked(reversal);
+    v.turnSlot(slot);
 
-    QCOMPARE(w.reading().FaceUp[slot], qint16(-1));
-    QCOMPARE(w.Cnum[slot]->caption(), number);
-    QCOMPARE(w.Cname[slot]->caption(), name);
-    QCOMPARE(w.Corient[slot]->caption(), reversed ? QStringLiteral("Reversed") : QString());
-    QVERIFY(!w.Cdescript[slot]->isHidden());
-    const CardInfo &card = w.cards()[number.toInt()];
-    QCOMPARE(w.Cdescript[slot]->text(), card.Meaning[reversed ? Reversed : Upright][slot]);
+    QCOMPARE(v.reading().FaceUp[slot], qint16(-1));
+    QCOMPARE(v.numberLabel(slot)->caption(), number);
+    QCOMPARE(v.nameLabel(slot)->caption(), name);
+    QCOMPARE(v.orientationLabel(slot)->caption(),
+             reversed ? QStringLiteral("Reversed") : QString());
+    QVERIFY(!v.meaningBox(slot)->isHidden());
+    const CardInfo &card = v.cards()[number.toInt()];
+    QCOMPARE(v.meaningBox(slot)->text(), card.Meaning[reversed ? Reversed : Upright][slot]);
 
-    const PictureBox *box = w.CardUse[slot];
+    const PictureBox *box = v.slot(slot);
     const double W = box->widthTwips();
     const double H = box->heightTwips();
     const QImage &face = Deck::instance().Card(number.toInt());
@@ -274,8 +283,8 @@ void TestMainWindow::showCardRendersTheSlot()
     // The other slots stay face down.
     for (int other = 0; other < SlotCount; ++other) {
         if (other != slot) {
-            QVERIFY(w.Cname[other]->caption().isEmpty());
-            QVERIFY(w.Cdescript[other]->isHidden());
+            QVERIFY(v.nameLabel(other)->caption().isEmpty());
+            QVERIFY(v.meaningBox(other)->isHidden());
         }
     }
 }
@@ -284,38 +293,40 @@ void TestMainWindow::faceDownSlotKeepsItsLastMeaning()
 {
     test::TestWindow t(test::dealScript({1, 1, 1}, {17, 4, 8}));
     CardsF &w = *t.window;
-    w.CardUse_Click(0);
-    const QString meaning = w.Cdescript[0]->text();
-    QCOMPARE(meaning, w.cards()[17].Meaning[Upright][0]);
+    test::CardsFView v(w);
+    v.turnSlot(0);
+    const QString meaning = v.meaningBox(0)->text();
+    QCOMPARE(meaning, v.cards()[17].Meaning[Upright][0]);
 
-    w.FileNew_Click();
-    QVERIFY(w.Cdescript[0]->isHidden());
-    QCOMPARE(w.Cdescript[0]->text(), meaning);
-    QVERIFY(w.Cnum[0]->caption().isEmpty());
-    QVERIFY(w.Cname[0]->caption().isEmpty());
-    QVERIFY(w.Corient[0]->caption().isEmpty());
-    QCOMPARE(w.reading().FaceUp[0], qint16(0));
+    v.newReading();
+    QVERIFY(v.meaningBox(0)->isHidden());
+    QCOMPARE(v.meaningBox(0)->text(), meaning);
+    QVERIFY(v.numberLabel(0)->caption().isEmpty());
+    QVERIFY(v.nameLabel(0)->caption().isEmpty());
+    QVERIFY(v.orientationLabel(0)->caption().isEmpty());
+    QCOMPARE(v.reading().FaceUp[0], qint16(0));
 }
 
 void TestMainWindow::clickingAFaceUpCardShowsItAgain()
 {
     test::TestWindow t(test::dealScript({0, 0, 0}, {12, 12, 12}));
     CardsF &w = *t.window;
-    w.CardUse_Click(1);
-    const QImage first = w.CardUse[1]->surface().image();
-    w.CardUse_Click(1);
-    QCOMPARE(w.reading().FaceUp[1], qint16(-1));
-    QCOMPARE(w.Corient[1]->caption(), QStringLiteral("Reversed"));
-    QCOMPARE(w.CardUse[1]->surface().image(), first);
+    test::CardsFView v(w);
+    v.turnSlot(1);
+    const QImage first = v.slot(1)->surface().image();
+    v.turnSlot(1);
+    QCOMPARE(v.reading().FaceUp[1], qint16(-1));
+    QCOMPARE(v.orientationLabel(1)->caption(), QStringLiteral("Reversed"));
+    QCOMPARE(v.slot(1)->surface().image(), first);
 
     // Reversal unchecked in between: the next rendering shows it upright,
     // picture, label and meaning together.
-    w.OpReversal->setChecked(false);
-    QCOMPARE(w.Corient[1]->caption(), QStringLiteral("Reversed"));
-    w.CardUse_Click(1);
-    QVERIFY(w.Corient[1]->caption().isEmpty());
-    QCOMPARE(w.Cdescript[1]->text(), w.cards()[12].Meaning[Upright][1]);
-    QVERIFY(w.CardUse[1]->surface().image() != first);
+    v.entry({"Options", "Reversal"})->setChecked(false);
+    QCOMPARE(v.orientationLabel(1)->caption(), QStringLiteral("Reversed"));
+    v.turnSlot(1);
+    QVERIFY(v.orientationLabel(1)->caption().isEmpty());
+    QCOMPARE(v.meaningBox(1)->text(), v.cards()[12].Meaning[Upright][1]);
+    QVERIFY(v.slot(1)->surface().image() != first);
 }
 
 void TestMainWindow::reversedFaceIsTheUprightFaceTurnedPixelForPixel()
@@ -338,17 +349,18 @@ void TestMainWindow::newReadingUsesTheClockAndTheDuplicateMark()
 {
     test::TestWindow t(test::dealScript({1, 1, 1}, {6, 6, 6}));
     CardsF &w = *t.window;
+    test::CardsFView v(w);
     QCOMPARE(t.random.draws(), 44);
     QCOMPARE(t.random.seeds().back(), secondsSinceMidnight(t.clock.moment));
-    QCOMPARE(w.reading().Drawn[0], qint16(6));
-    QCOMPARE(w.reading().Drawn[1], qint16(6));
+    QCOMPARE(v.reading().Drawn[0], qint16(6));
+    QCOMPARE(v.reading().Drawn[1], qint16(6));
 
-    w.OpDuplicate->setChecked(false);
+    v.entry({"Options", "Duplicate"})->setChecked(false);
     t.clock.moment = t.clock.moment.addSecs(90);
-    w.FileNew_Click();
+    v.newReading();
     QCOMPARE(t.random.draws(), 88);
     QCOMPARE(t.random.seeds().back(), secondsSinceMidnight(t.clock.moment));
-    QVERIFY(w.reading().Drawn[0] != w.reading().Drawn[1]);
+    QVERIFY(v.reading().Drawn[0] != v.reading().Drawn[1]);
 }
 
 QTEST_MAIN(TestMainWindow)

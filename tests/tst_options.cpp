@@ -28,7 +28,8 @@ void showWindow(CardsF &w)
 
 QAction *backgroundAction(CardsF &w, const QString &caption)
 {
-    for (QAction *entry : w.OpBackground->actions()) {
+    const test::CardsFView v(w);
+    for (QAction *entry : v.menu({"Options", "Background"})->actions()) {
         if (entry->text() == caption) {
             return entry;
         }
@@ -171,9 +172,10 @@ void TestOptions::backgroundEntriesColourWindowAndMeaningBoxes()
 
     test::TestWindow t;
     CardsF &w = *t.window;
+    test::CardsFView v(w);
     showWindow(w);
     for (int i = 0; i < SlotCount; ++i) {
-        w.CardUse_Click(i); // shows the meaning boxes
+        v.turnSlot(i); // shows the meaning boxes
     }
     choose(w, caption == QStringLiteral("Fire") ? QStringLiteral("Water") : QStringLiteral("Fire"));
     choose(w, caption);
@@ -186,8 +188,9 @@ void TestOptions::backgroundEntriesColourWindowAndMeaningBoxes()
 
     // Around the labels' text: their boxes start well left of the centred
     // captions.
-    for (auto *array : {&w.Ctense, &w.Cnum, &w.Cname, &w.Corient}) {
-        for (Label *label : *array) {
+    for (const auto &array :
+         {v.headings(), v.numberLabels(), v.nameLabels(), v.orientationLabels()}) {
+        for (Label *label : array) {
             const QRect edge(label->geometry().topLeft(), QSize(8, label->height()));
             const QString around =
                 mismatch(image, edge, window, [&w](QPoint at) { return bare(w, at, true); });
@@ -197,25 +200,26 @@ void TestOptions::backgroundEntriesColourWindowAndMeaningBoxes()
 
     for (int i = 0; i < SlotCount; ++i) {
         // The box's left margin, before its text starts.
-        const QRect box = w.Cdescript[i]->geometry();
+        const QRect box = v.meaningBox(i)->geometry();
         const QString inBox =
             mismatch(image, QRect(box.topLeft(), QSize(3, box.height())), plain(colour));
         QVERIFY2(inBox.isEmpty(), qPrintable(QStringLiteral("meaning box ") + inBox));
-        QCOMPARE(w.Cdescript[i]->backColor(), colour);
-        QCOMPARE(w.CardUse[i]->backColor(), StartGreen);
+        QCOMPARE(v.meaningBox(i)->backColor(), colour);
+        QCOMPARE(v.slot(i)->backColor(), StartGreen);
     }
     QCOMPARE(w.backColor(), colour);
 
-    for (QAction *entry : w.OpBackground->actions()) {
+    for (QAction *entry : v.menu({"Options", "Background"})->actions()) {
         QVERIFY2(!entry->isChecked(), qPrintable(entry->text()));
     }
-    QVERIFY(!w.OpSave->isEnabled());
+    QVERIFY(!v.entry({"Options", "Save Options"})->isEnabled());
 }
 
 void TestOptions::greenLooksAsAtStartUp()
 {
     test::TestWindow t;
     CardsF &w = *t.window;
+    test::CardsFView v(w);
     showWindow(w);
     const QImage start = clientImage(w);
     choose(w, QStringLiteral("Sky"));
@@ -288,6 +292,7 @@ void TestOptions::tilesStayThroughAResizeAndAreNotLaidAgain()
 {
     test::TestWindow t;
     CardsF &w = *t.window;
+    test::CardsFView v(w);
     showWindow(w);
     choose(w, QStringLiteral("Fire"));
     const QSize before = w.clientArea()->size();
@@ -318,6 +323,7 @@ void TestOptions::maximizedWindowIsTiledToTheSizeItHas()
 {
     test::TestWindow t;
     CardsF &w = *t.window;
+    test::CardsFView v(w);
     showWindow(w);
     const QSize normal = w.size();
     w.showMaximized();
@@ -347,27 +353,29 @@ void TestOptions::switchesOnlyMoveTheirMarks()
 
     test::TestWindow t(test::dealScript({0, 0, 1}, {5, 5, 20}));
     CardsF &w = *t.window;
-    w.CardUse_Click(0);
-    QAction *action = entry == QStringLiteral("Reversal") ? w.OpReversal : w.OpDuplicate;
-    const ReadingState reading = w.reading();
+    test::CardsFView v(w);
+    v.turnSlot(0);
+    QAction *action = entry == QStringLiteral("Reversal") ? v.entry({"Options", "Reversal"})
+                                                          : v.entry({"Options", "Duplicate"});
+    const ReadingState reading = v.reading();
     std::array<QImage, SlotCount> surfaces;
     std::array<QString, SlotCount> orientations;
     for (int i = 0; i < SlotCount; ++i) {
-        surfaces[i] = w.CardUse[i]->surface().image();
-        orientations[i] = w.Corient[i]->caption();
+        surfaces[i] = v.slot(i)->surface().image();
+        orientations[i] = v.orientationLabel(i)->caption();
     }
     const int draws = t.random.draws();
 
     for (bool mark : {false, true}) {
         action->trigger();
         QCOMPARE(action->isChecked(), mark);
-        QCOMPARE(w.reading().Drawn, reading.Drawn);
-        QCOMPARE(w.reading().UprightDraw, reading.UprightDraw);
-        QCOMPARE(w.reading().FaceUp, reading.FaceUp);
+        QCOMPARE(v.reading().Drawn, reading.Drawn);
+        QCOMPARE(v.reading().UprightDraw, reading.UprightDraw);
+        QCOMPARE(v.reading().FaceUp, reading.FaceUp);
         QCOMPARE(t.random.draws(), draws);
         for (int i = 0; i < SlotCount; ++i) {
-            QCOMPARE(w.CardUse[i]->surface().image(), surfaces[i]);
-            QCOMPARE(w.Corient[i]->caption(), orientations[i]);
+            QCOMPARE(v.slot(i)->surface().image(), surfaces[i]);
+            QCOMPARE(v.orientationLabel(i)->caption(), orientations[i]);
         }
     }
 }
@@ -385,25 +393,26 @@ void TestOptions::reversalUncheckedTakesEffectWhenTheSlotIsRenderedAgain()
 
     test::TestWindow t(test::dealScript({0, 1, 1}, {13, 2, 7}));
     CardsF &w = *t.window;
+    test::CardsFView v(w);
     showWindow(w);
-    w.CardUse_Click(0);
-    QCOMPARE(w.Corient[0]->caption(), QStringLiteral("Reversed"));
-    const QImage reversed = w.CardUse[0]->surface().image();
+    v.turnSlot(0);
+    QCOMPARE(v.orientationLabel(0)->caption(), QStringLiteral("Reversed"));
+    const QImage reversed = v.slot(0)->surface().image();
 
-    w.OpReversal->trigger();
-    QVERIFY(!w.OpReversal->isChecked());
-    QCOMPARE(w.Corient[0]->caption(), QStringLiteral("Reversed"));
-    QCOMPARE(w.Cdescript[0]->text(), w.cards()[13].Meaning[Reversed][0]);
-    QCOMPARE(w.CardUse[0]->surface().image(), reversed);
+    v.entry({"Options", "Reversal"})->trigger();
+    QVERIFY(!v.entry({"Options", "Reversal"})->isChecked());
+    QCOMPARE(v.orientationLabel(0)->caption(), QStringLiteral("Reversed"));
+    QCOMPARE(v.meaningBox(0)->text(), v.cards()[13].Meaning[Reversed][0]);
+    QCOMPARE(v.slot(0)->surface().image(), reversed);
 
     if (byResize) {
         dragTo(w, 671, 467);
     } else {
-        w.CardUse_Click(0);
+        v.turnSlot(0);
     }
-    QVERIFY(w.Corient[0]->caption().isEmpty());
-    QCOMPARE(w.Cdescript[0]->text(), w.cards()[13].Meaning[Upright][0]);
-    const PictureBox *slot = w.CardUse[0];
+    QVERIFY(v.orientationLabel(0)->caption().isEmpty());
+    QCOMPARE(v.meaningBox(0)->text(), v.cards()[13].Meaning[Upright][0]);
+    const PictureBox *slot = v.slot(0);
     DrawingSurface upright;
     upright.resize(slot->surface().logicalSize(), slot->surface().image().devicePixelRatio());
     upright.paintPicture(Deck::instance().Card(13), 0, 0, slot->widthTwips(), slot->heightTwips());
@@ -414,17 +423,18 @@ void TestOptions::duplicateUncheckedTakesEffectAtTheNextDeal()
 {
     test::TestWindow t(test::dealScript({1, 1, 1}, {6, 6, 6}));
     CardsF &w = *t.window;
-    w.CardUse_Click(1);
-    w.OpDuplicate->trigger();
-    QVERIFY(!w.OpDuplicate->isChecked());
-    QCOMPARE(w.reading().Drawn[0], qint16(6));
-    QCOMPARE(w.reading().Drawn[1], qint16(6));
-    QCOMPARE(w.reading().Drawn[2], qint16(6));
-    QCOMPARE(w.Cname[1]->caption(), w.cards()[6].Name);
+    test::CardsFView v(w);
+    v.turnSlot(1);
+    v.entry({"Options", "Duplicate"})->trigger();
+    QVERIFY(!v.entry({"Options", "Duplicate"})->isChecked());
+    QCOMPARE(v.reading().Drawn[0], qint16(6));
+    QCOMPARE(v.reading().Drawn[1], qint16(6));
+    QCOMPARE(v.reading().Drawn[2], qint16(6));
+    QCOMPARE(v.nameLabel(1)->caption(), v.cards()[6].Name);
 
     // The same script again: with duplicates allowed it would deal 6, 6, 6.
-    w.FileNew_Click();
-    const auto &drawn = w.reading().Drawn;
+    v.newReading();
+    const auto &drawn = v.reading().Drawn;
     QVERIFY(drawn[0] != drawn[1] && drawn[1] != drawn[2] && drawn[0] != drawn[2]);
 }
 
@@ -434,11 +444,12 @@ void TestOptions::mousePointerSwitchesAtOnce()
 {
     test::TestWindow t;
     CardsF &w = *t.window;
+    test::CardsFView v(w);
     const QImage icon = QPixmap::fromImage(Deck::instance().icon()).toImage();
     for (bool checked : {false, true, false}) {
-        w.OpMouse->trigger();
-        QCOMPARE(w.OpMouse->isChecked(), checked);
-        for (PictureBox *slot : w.CardUse) {
+        v.entry({"Options", "Mouse Pointer"})->trigger();
+        QCOMPARE(v.entry({"Options", "Mouse Pointer"})->isChecked(), checked);
+        for (PictureBox *slot : v.cardSlots()) {
             QCOMPARE(slot->mousePointer(),
                      checked ? PictureBox::CustomPointer : PictureBox::DefaultPointer);
             QCOMPARE(slot->testAttribute(Qt::WA_SetCursor), checked);

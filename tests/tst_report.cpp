@@ -75,8 +75,8 @@ QByteArray startupReport()
 }
 
 const QByteArray PriestessLine = "Past: 2 THE HIGH PRIESTESS ";
-const QByteArray PriestessMeaning = "Past: The querent\xE2\x80\x99s intuition was a sure guide. "
-                                    "Hidden knowledge has been revealed.";
+const QByteArray PriestessMeaning = "Past: You trusted what you couldn\xE2\x80\x99"
+                                    "t yet explain. A quiet inner knowing has guided you well.";
 
 // What a file holds: its bytes, or a null array when it is missing.
 QByteArray contentOf(const QString &path)
@@ -205,7 +205,8 @@ void TestReport::savesWhatTheWindowShows_data()
                "Present: Infertility. The frittering away of resources. A loss.", "Future: ");
     const QByteArray fool =
         report("Past:   ", "Present:  ", "Future:0 THE FOOL ", "Past: ", "Present: ",
-               "Future: A new beginning to come. A leap of faith will be rewarded with adventure.");
+               "Future: An open road lies ahead. Take the first step gladly, and a new adventure "
+               "will meet you halfway.");
     const QByteArray old = "An earlier reading\r\n\r\n";
 
     QTest::newRow("right after start-up, Append creates the file")
@@ -265,15 +266,16 @@ void TestReport::savesWhatTheWindowShows()
     test::TestWindow t(
         test::dealScript({flags[0], flags[1], flags[2]}, {cards[0], cards[1], cards[2]}));
     CardsF &w = *t.window;
+    test::CardsFView v(w);
     const QStringList buttons = {QStringLiteral("append"), QStringLiteral("replace"),
                                  QStringLiteral("cancel")};
     for (const QString &step : steps) {
         if (step == QLatin1String("save")) {
-            w.FileSave_Click();
+            v.saveAsText();
         } else if (step == QLatin1String("new")) {
-            w.FileNew_Click();
+            v.newReading();
         } else if (step.startsWith(QLatin1String("turn "))) {
-            w.CardUse_Click(step.mid(5).toInt());
+            v.turnSlot(step.mid(5).toInt());
         } else {
             SaveTXT *dialog = SaveTXT::of(w);
             QVERIFY(dialog);
@@ -301,8 +303,9 @@ void TestReport::dateAndTimeComeFromOneReadingOfTheClock()
     Services services = t.services();
     services.clock = &clock;
     CardsF w(services);
+    test::CardsFView v(w);
 
-    w.FileSave_Click();
+    v.saveAsText();
     const int readsBefore = clock.reads;
     const QDateTime pressed = clock.start.addSecs(readsBefore);
     SaveTXT::of(w)->Command1_Click(0);
@@ -353,7 +356,8 @@ void TestReport::failedSaveKeepsTheOldFileAndTellsTheUser()
 
     test::TestWindow t;
     CardsF &w = *t.window;
-    w.FileSave_Click();
+    test::CardsFView v(w);
+    v.saveAsText();
     SaveTXT *dialog = SaveTXT::of(w);
     QVERIFY(dialog);
     if (directory) {
@@ -410,8 +414,9 @@ void TestReport::dialogStartsAsDesigned()
 {
     test::TestWindow t;
     CardsF &w = *t.window;
+    test::CardsFView v(w);
     QVERIFY(!SaveTXT::of(w));
-    w.FileSave_Click();
+    v.saveAsText();
     SaveTXT *dialog = SaveTXT::of(w);
     QVERIFY(dialog);
     QVERIFY(dialog->isVisible());
@@ -468,9 +473,10 @@ void TestReport::oneDialogHiddenByItsButtonsDestroyedByItsCloseBox()
 {
     test::TestWindow t;
     CardsF &w = *t.window;
-    w.FileSave_Click();
+    test::CardsFView v(w);
+    v.saveAsText();
     QPointer<SaveTXT> first = SaveTXT::of(w);
-    w.FileSave_Click();
+    v.saveAsText();
     QCOMPARE(SaveTXT::of(w), first.data());
     QCOMPARE(w.findChildren<SaveTXT *>().size(), 1);
 
@@ -478,7 +484,7 @@ void TestReport::oneDialogHiddenByItsButtonsDestroyedByItsCloseBox()
     for (int button = 0; button < 3; ++button) {
         first->Command1[button]->click();
         QVERIFY(first && first->isHidden());
-        w.FileSave_Click();
+        v.saveAsText();
         QCOMPARE(SaveTXT::of(w), first.data());
         QVERIFY(first->isVisible());
     }
@@ -489,7 +495,7 @@ void TestReport::oneDialogHiddenByItsButtonsDestroyedByItsCloseBox()
     // fresh one even before the old one is gone.
     QVERIFY(first->close());
     QVERIFY(!SaveTXT::of(w));
-    w.FileSave_Click();
+    v.saveAsText();
     QPointer<SaveTXT> second = SaveTXT::of(w);
     QVERIFY(second && second != first);
     QVERIFY(second->isVisible());
@@ -506,7 +512,8 @@ void TestReport::enterAndEscapeDoNotPressAButton()
 {
     test::TestWindow t;
     CardsF &w = *t.window;
-    w.FileSave_Click();
+    test::CardsFView v(w);
+    v.saveAsText();
     SaveTXT *dialog = SaveTXT::of(w);
     for (CommandButton *button : dialog->Command1) {
         for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
@@ -535,8 +542,9 @@ void TestReport::dialogNeverKeepsTheProgramRunning()
     QFETCH(bool, hidden);
     test::TestWindow t;
     CardsF &w = *t.window;
+    test::CardsFView v(w);
     w.show();
-    w.FileSave_Click();
+    v.saveAsText();
     if (hidden) {
         SaveTXT::of(w)->Command1_Click(2);
     }

@@ -271,7 +271,7 @@ struct WindowStart {
     std::vector<Rect> controls;
     std::vector<double> fonts;
 
-    explicit WindowStart(const CardsF &w)
+    explicit WindowStart(CardsF &w)
     {
         for (int i = 0; i < 18; ++i) {
             controls.push_back(rectOf(*w.controls()[std::size_t(i)]));
@@ -279,21 +279,22 @@ struct WindowStart {
         fonts = scaledFonts(w);
     }
 
-    static std::vector<double> scaledFonts(const CardsF &w)
+    static std::vector<double> scaledFonts(CardsF &w)
     {
+        const test::CardsFView v(w);
         std::vector<double> sizes;
         for (int i = 0; i < SlotCount; ++i) {
-            sizes.push_back(w.Cdescript[i]->fontSize());
-            sizes.push_back(w.Cname[i]->fontSize());
-            sizes.push_back(w.Cnum[i]->fontSize());
-            sizes.push_back(w.Corient[i]->fontSize());
+            sizes.push_back(v.meaningBox(i)->fontSize());
+            sizes.push_back(v.nameLabel(i)->fontSize());
+            sizes.push_back(v.numberLabel(i)->fontSize());
+            sizes.push_back(v.orientationLabel(i)->fontSize());
         }
         return sizes;
     }
 
-    Drift drift(const CardsF &w) const
+    Drift drift(CardsF &w) const
     {
-        const GeometryState &g = w.geometryState();
+        const GeometryState &g = test::CardsFView(w).geometry();
         const double sx = g.WinXsize / g.xlock;
         const double sy = g.WinYsize / double(g.ylock);
         const double sf = (g.WinXsize + g.WinYsize) / (g.xlock + g.ylock);
@@ -563,6 +564,7 @@ void TestResize::realWindowSettlesWithinAPixel()
 
     test::TestWindow t;
     CardsF &w = *t.window;
+    test::CardsFView v(w);
     showWindow(w);
     for (QSizeF size : before) {
         dragWindow(w, size);
@@ -578,7 +580,7 @@ void TestResize::realWindowSettlesWithinAPixel()
     // window manager never gets to draw, or later confirm, what a nested
     // pass replaced.
     QVERIFY2(recorder.sizes.size() <= 2, qPrintable(QString::number(recorder.sizes.size())));
-    verifySettled(w.geometryState(), outerSize(w));
+    verifySettled(v.geometry(), outerSize(w));
     const QSizeF real = realOuterSize(w);
     QVERIFY2(std::abs(real.width() - settled.width()) <= pixel &&
                  std::abs(real.height() - settled.height()) <= pixel,
@@ -593,29 +595,30 @@ void TestResize::realDragScalesSlotFontsButNotHeadingsAndRendersTheSlots()
 {
     test::TestWindow t;
     CardsF &w = *t.window;
+    test::CardsFView v(w);
     showWindow(w);
     const WindowStart start(w);
 
     dragWindow(w, QSizeF(9195, 9000));
 
-    const GeometryState &g = w.geometryState();
+    const GeometryState &g = v.geometry();
     QCOMPARE(g.WinXsize, 10729.0);
     const Drift d = start.drift(w);
     QVERIFY2(d.twips < 0.005, qPrintable(QString::number(d.twips)));
     QVERIFY2(d.points < 1e-5, qPrintable(QString::number(d.points)));
-    QVERIFY(w.Cnum[0]->fontSize() > 9.75 * 1.2);
+    QVERIFY(v.numberLabel(0)->fontSize() > 9.75 * 1.2);
     for (int i = 0; i < SlotCount; ++i) {
-        QCOMPARE(w.Ctense[i]->fontSize(), 12.0);
-        QCOMPARE(w.Ctense[i]->font().pointSizeF(), 12.0);
+        QCOMPARE(v.heading(i)->fontSize(), 12.0);
+        QCOMPARE(v.heading(i)->font().pointSizeF(), 12.0);
         // The widgets follow the stored geometry, fonts included.
-        QCOMPARE(w.Cname[i]->font().pointSizeF(), w.Cname[i]->fontSize());
-        QCOMPARE(w.Cdescript[i]->geometry(),
-                 twipsToPixelRect(w.Cdescript[i]->leftTwips(), w.Cdescript[i]->topTwips(),
-                                  w.Cdescript[i]->widthTwips(), w.Cdescript[i]->heightTwips()));
+        QCOMPARE(v.nameLabel(i)->font().pointSizeF(), v.nameLabel(i)->fontSize());
+        QCOMPARE(v.meaningBox(i)->geometry(),
+                 twipsToPixelRect(v.meaningBox(i)->leftTwips(), v.meaningBox(i)->topTwips(),
+                                  v.meaningBox(i)->widthTwips(), v.meaningBox(i)->heightTwips()));
     }
     // The slot shows the card back over all of its new area, not the old
     // picture with the area it gained left blank.
-    PictureBox *slot = w.CardUse[1];
+    PictureBox *slot = v.slot(1);
     DrawingSurface expected;
     expected.resize(slot->surface().logicalSize(), slot->surface().image().devicePixelRatio());
     expected.paintPicture(Deck::instance().CardBack(), 0, 0, slot->widthTwips(),
@@ -628,6 +631,7 @@ void TestResize::maximizedWindowScalesToTheLimitWithoutFightingTheWindowManager(
 {
     test::TestWindow t;
     CardsF &w = *t.window;
+    test::CardsFView v(w);
     showWindow(w);
     const WindowStart start(w);
     const QSize normal = w.size();
@@ -639,7 +643,7 @@ void TestResize::maximizedWindowScalesToTheLimitWithoutFightingTheWindowManager(
     // Scaled as a drag to the screen's size would settle, while the window
     // keeps the size the window manager gave it.
     QVERIFY(w.windowManagerOwnsSize());
-    const GeometryState &g = w.geometryState();
+    const GeometryState &g = v.geometry();
     QCOMPARE(g.WinXsize, 10729.0);
     QCOMPARE(g.WinYsize, qint16(MaxHeight));
     verifySettled(g, outerSize(w));
@@ -665,6 +669,7 @@ void TestResize::minimizedWindowChangesNothingUntilRestored()
 {
     test::TestWindow t;
     CardsF &w = *t.window;
+    test::CardsFView v(w);
     showWindow(w);
     const int passes = w.resizePasses();
 
@@ -673,22 +678,23 @@ void TestResize::minimizedWindowChangesNothingUntilRestored()
     dragWindow(w, QSizeF(9195, 7005));
     QTest::qWait(20);
     QCOMPARE(w.resizePasses(), passes);
-    QCOMPARE(w.geometryState().WinXsize, StartWidth);
-    QCOMPARE(w.CardUse[0]->widthTwips(), double(2631.6f));
+    QCOMPARE(v.geometry().WinXsize, StartWidth);
+    QCOMPARE(v.slot(0)->widthTwips(), double(2631.6f));
 
     // The size it was given while minimized counts once it is back.
     w.showNormal();
     QVERIFY(QTest::qWaitFor([&] { return !w.isMinimized(); }));
     QTest::qWait(20);
     QCOMPARE(w.resizePasses() - passes, 2);
-    QCOMPARE(w.geometryState().WinXsize, 10065.0);
-    verifySettled(w.geometryState(), outerSize(w));
+    QCOMPARE(v.geometry().WinXsize, 10065.0);
+    verifySettled(v.geometry(), outerSize(w));
 }
 
 void TestResize::realWindowSurvivesRandomDragsMaximizeAndRestore()
 {
     test::TestWindow t;
     CardsF &w = *t.window;
+    test::CardsFView v(w);
     showWindow(w);
     const WindowStart start(w);
     DragWalk walk(7);
@@ -698,20 +704,20 @@ void TestResize::realWindowSurvivesRandomDragsMaximizeAndRestore()
             const QSize normal = w.size();
             w.showMaximized();
             QVERIFY(QTest::qWaitFor([&] { return w.size() != normal; }));
-            QCOMPARE(w.geometryState().WinYsize, qint16(MaxHeight));
+            QCOMPARE(v.geometry().WinYsize, qint16(MaxHeight));
             w.showNormal();
             QVERIFY(QTest::qWaitFor([&] { return w.size() == normal; }));
         } else {
-            const qint16 before = w.geometryState().WinYsize;
+            const qint16 before = v.geometry().WinYsize;
             const QSizeF drag = walk.next(realOuterSize(w));
             dragWindow(w, drag);
             const QSizeF landed = realOuterSize(w);
             const QSizeF asRead(twipsToPixelsX(drag.width()) * twipsPerPixelX(),
                                 twipsToPixelsY(drag.height()) * twipsPerPixelY());
-            QVERIFY2(heightAllowed(w.geometryState().WinYsize, before, asRead, landed),
+            QVERIFY2(heightAllowed(v.geometry().WinYsize, before, asRead, landed),
                      qPrintable(QStringLiteral("step %1").arg(step)));
         }
-        verifySettled(w.geometryState(), outerSize(w));
+        verifySettled(v.geometry(), outerSize(w));
         const QSizeF real = realOuterSize(w);
         QVERIFY(std::abs(real.width() - w.outerWidth()) <= twipsPerPixelX());
         QVERIFY(std::abs(real.height() - w.outerHeight()) <= twipsPerPixelY());

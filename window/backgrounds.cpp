@@ -3,6 +3,7 @@
 
 // own
 #include "window/backgrounds.h"
+#include "window/palette.h"
 
 // std
 #include <array>
@@ -12,21 +13,29 @@ namespace orvessa {
 
 namespace {
 
+// The textures' captions and tones are shared with the art tool that draws
+// them; the texture index is the image store's.
+constexpr BackgroundEntry textureEntry(std::string_view name, int texture)
+{
+    const TextureFact &fact = Textures[static_cast<std::size_t>(texture)];
+    return {name, fact.caption, static_cast<qint32>(fact.companion), texture};
+}
+
 // The plain colours are the program's own tones, not the pure colours their
 // captions name.
 constexpr std::array<BackgroundEntry, BackgroundCount> Entries = {{
-    {0x0033CC, NoTexture}, // Red: 204, 51, 0
-    {0x00C000, NoTexture}, // Green: 0, 192, 0, the start-up colour
-    {0x00CCFF, NoTexture}, // Yellow: 255, 204, 0
-    {0xFF6666, NoTexture}, // Blue: 102, 102, 255
-    {0xFF33CC, NoTexture}, // Magenta: 204, 51, 255
-    {0xCCCC99, NoTexture}, // Cyan: 153, 204, 204
-    {0xFFFFFF, NoTexture}, // White
-    {0x8A77FF, 0},         // Fire: 255, 119, 138
-    {0x85AA69, 1},         // Grass: 105, 170, 133
-    {0xA7BED6, 2},         // Sand: 214, 190, 167
-    {0xD9C3BB, 3},         // Sky: 187, 195, 217
-    {0xE7D78B, 4},         // Water: 139, 215, 231
+    {"OpBackRed", "Red", 0x0033CC, NoTexture},         // 204, 51, 0
+    {"OpBackGreen", "Green", StartColour, NoTexture},  // the start-up look
+    {"OpBackYellow", "Yellow", 0x00CCFF, NoTexture},   // 255, 204, 0
+    {"OpBackBlue", "Blue", 0xFF6666, NoTexture},       // 102, 102, 255
+    {"OpBackMagenta", "Magenta", 0xFF33CC, NoTexture}, // 204, 51, 255
+    {"OpBackCyan", "Cyan", 0xCCCC99, NoTexture},       // 153, 204, 204
+    {"OpBackWhite", "White", 0xFFFFFF, NoTexture},
+    textureEntry("OpBackFire", 0),
+    textureEntry("OpBackGrass", 1),
+    textureEntry("OpBackSand", 2),
+    textureEntry("OpBackSky", 3),
+    textureEntry("OpBackWater", 4),
 }};
 
 } // namespace

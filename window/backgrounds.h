@@ -9,6 +9,7 @@
 #include <QtGlobal>
 
 // std
+#include <string_view>
 #include <vector>
 
 namespace orvessa {
@@ -32,13 +33,16 @@ enum class Background {
 inline constexpr int BackgroundCount = 12;
 inline constexpr int NoTexture = -1;
 
-// What one entry does: the colour given to the window and the meaning
-// boxes, and for the last five a texture of the image store tiled over the
-// window. A texture entry's colour is a tone of the texture, so the meaning
-// boxes match it.
+// One entry of Options > Background: the menu builds itself from these, and
+// choosing the entry gives the window and the meaning boxes the colour and,
+// for the last five, tiles a texture of the image store over the window. A
+// texture entry's colour is a tone of the texture, so the meaning boxes
+// match it.
 struct BackgroundEntry {
-    qint32 colour; // 0x00BBGGRR
-    int texture;   // index of Deck::BackGnd, or NoTexture
+    std::string_view name;    // the menu entry's name in the window's design
+    std::string_view caption; // as the menu shows it
+    qint32 colour;            // 0x00BBGGRR
+    int texture;              // index of Deck::BackGnd, or NoTexture
 };
 
 const BackgroundEntry &backgroundEntry(Background entry);

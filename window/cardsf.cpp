@@ -3,22 +3,27 @@
 
 // own
 #include "window/cardsf.h"
-#include "platform/clock.h"
+#include "orvessa/version.h"
+#include "platform/label.h"
+#include "platform/linebreak.h"
 #include "platform/menuentry.h"
 #include "platform/messageboxservice.h"
+#include "platform/picturebox.h"
 #include "platform/rounding.h"
-#include "reading/catalogue.h"
-#include "reading/deal.h"
+#include "platform/textbox.h"
 #include "reading/slotname.h"
 #include "reading/slotview.h"
 #include "report/savetxt.h"
 #include "window/deck.h"
 #include "window/helptexts.h"
+#include "window/palette.h"
 #include "window/windowresizetarget.h"
 
 // Qt
+#include <QAction>
 #include <QCursor>
 #include <QIcon>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
 
@@ -26,7 +31,7 @@ namespace orvessa {
 
 namespace {
 
-const QColor StartColour(0, 192, 0);
+const QColor StartGreen = colourFromValue(StartColour);
 
 // The three columns share one layout: member i starts 3000 twips right of
 // member i - 1.
@@ -43,12 +48,13 @@ double columnLeft(int index)
 
 } // namespace
 
-CardsF::CardsF(const Services &services, QWidget *parent) : Form(parent), m_services(services)
+CardsF::CardsF(const Services &services, QWidget *parent)
+    : Form(parent), m_services(services), m_session(*this, *services.random, *services.clock)
 {
-    setWindowTitle(QStringLiteral("Orvessa Tarot - v2.0"));
+    setWindowTitle(QStringLiteral("Orvessa Tarot - v") + QLatin1String(OrvessaVersion));
     setDesignPosition(1890, 795);
     setDesignSize(9195, 6135);
-    setBackColor(StartColour);
+    setBackColor(StartGreen);
     const QPixmap icon = QPixmap::fromImage(Deck::instance().icon());
     setWindowIcon(QIcon(icon));
 
@@ -67,7 +73,7 @@ void CardsF::createControls(const QPixmap &icon)
     for (int i = SlotCount - 1; i >= 0; --i) {
         auto *slot = new PictureBox(area, SlotBorder);
         slot->setGeometryTwips(columnLeft(i), 1080, ColumnWidth, 3135);
-        slot->setBackColor(StartColour);
+        slot->setBackColor(StartGreen);
         slot->setMouseIcon(slotPointer);
         slot->setMousePointer(PictureBox::CustomPointer);
         connect(slot, &PictureBox::clicked, this, [this, i] { CardUse_Click(i); });
@@ -78,7 +84,7 @@ void CardsF::createControls(const QPixmap &icon)
         auto *box = new TextBox(area);
         box->setGeometryTwips(columnLeft(i), 4320, ColumnWidth, 1695);
         box->setDesignFont(QStringLiteral("Arial"), 9.75, false, false);
-        box->setBackColor(StartColour);
+        box->setBackColor(StartGreen);
         box->hide();
         box->setAccessibleName(meaningAccessibleName(i));
         Cdescript[i] = box;
@@ -147,9 +153,11 @@ void CardsF::createControls(const QPixmap &icon)
     }
 }
 
-QAction *CardsF::addEntry(QMenu *menu, const QString &caption, void (CardsF::*handler)())
+QAction *CardsF::addEntry(QMenu *menu, const char *name, const QString &caption,
+                          void (CardsF::*handler)())
 {
     QAction *entry = menu->addAction(caption);
+    entry->setObjectName(QLatin1String(name));
     if (handler) {
         bindClick(entry, [this, handler] { (this->*handler)(); });
     }
@@ -160,40 +168,55 @@ void CardsF::createMenus()
 {
     QMenuBar *bar = menuBar();
 
-    FileOp = bar->addMenu(QStringLiteral("File"));
-    FileNew = addEntry(FileOp, QStringLiteral("New Reading"), &CardsF::FileNew_Click);
-    FileLine = FileOp->addSeparator();
-    FileSave = addEntry(FileOp, QStringLiteral("Save as TXT"), &CardsF::FileSave_Click);
+    QMenu *FileOp = bar->addMenu(QStringLiteral("File"));
+    FileOp->setObjectName(QStringLiteral("FileOp"));
+    addEntry(FileOp, "FileNew", QStringLiteral("New Reading"), &CardsF::FileNew_Click);
+    FileOp->addSeparator()->setObjectName(QStringLiteral("FileLine"));
+    addEntry(FileOp, "FileSave", QStringLiteral("Save as TXT"), &CardsF::FileSave_Click);
 
-    options = bar->addMenu(QStringLiteral("Options"));
-    OpReversal = addEntry(options, QStringLiteral("Reversal"), &CardsF::OpReversal_Click);
-    OpDuplicate = addEntry(options, QStringLiteral("Duplicate"), &CardsF::OpDuplicate_Click);
-    OpMouse = addEntry(options, QStringLiteral("Mouse Pointer"), &CardsF::OpMouse_Click);
+    QMenu *options = bar->addMenu(QStringLiteral("Options"));
+    options->setObjectName(QStringLiteral("options"));
+    OpReversal =
+        addEntry(options, "OpReversal", QStringLiteral("Reversal"), &CardsF::OpReversal_Click);
+    OpDuplicate =
+        addEntry(options, "OpDuplicate", QStringLiteral("Duplicate"), &CardsF::OpDuplicate_Click);
+    OpMouse = addEntry(options, "OpMouse", QStringLiteral("Mouse Pointer"), &CardsF::OpMouse_Click);
     for (QAction *entry : {OpReversal, OpDuplicate, OpMouse}) {
         entry->setCheckable(true);
         entry->setChecked(true);
     }
-    OpBackground = options->addMenu(QStringLiteral("Background"));
-    OpBackRed = addEntry(OpBackground, QStringLiteral("Red"), &CardsF::OpBackRed_Click);
-    OpBackGreen = addEntry(OpBackground, QStringLiteral("Green"), &CardsF::OpBackGreen_Click);
-    OpBackYellow = addEntry(OpBackground, QStringLiteral("Yellow"), &CardsF::OpBackYellow_Click);
-    OpBackBlue = addEntry(OpBackground, QStringLiteral("Blue"), &CardsF::OpBackBlue_Click);
-    OpBackMagenta = addEntry(OpBackground, QStringLiteral("Magenta"), &CardsF::OpBackMagenta_Click);
-    OpBackCyan = addEntry(OpBackground, QStringLiteral("Cyan"), &CardsF::OpBackCyan_Click);
-    OpBackWhite = addEntry(OpBackground, QStringLiteral("White"), &CardsF::OpBackWhite_Click);
-    OpBackLine = OpBackground->addSeparator();
-    OpBackFire = addEntry(OpBackground, QStringLiteral("Fire"), &CardsF::OpBackFire_Click);
-    OpBackGrass = addEntry(OpBackground, QStringLiteral("Grass"), &CardsF::OpBackGrass_Click);
-    OpBackSand = addEntry(OpBackground, QStringLiteral("Sand"), &CardsF::OpBackSand_Click);
-    OpBackSky = addEntry(OpBackground, QStringLiteral("Sky"), &CardsF::OpBackSky_Click);
-    OpBackWater = addEntry(OpBackground, QStringLiteral("Water"), &CardsF::OpBackWater_Click);
-    OpLine = options->addSeparator();
-    OpSave = addEntry(options, QStringLiteral("Save Options"), nullptr);
+
+    // The entries come from the background table; each has a handler of
+    // its own that forwards into the table.
+    QMenu *OpBackground = options->addMenu(QStringLiteral("Background"));
+    OpBackground->setObjectName(QStringLiteral("OpBackground"));
+    using Handler = void (CardsF::*)();
+    const std::array<Handler, BackgroundCount> backgroundHandlers = {
+        &CardsF::OpBackRed_Click,   &CardsF::OpBackGreen_Click,   &CardsF::OpBackYellow_Click,
+        &CardsF::OpBackBlue_Click,  &CardsF::OpBackMagenta_Click, &CardsF::OpBackCyan_Click,
+        &CardsF::OpBackWhite_Click, &CardsF::OpBackFire_Click,    &CardsF::OpBackGrass_Click,
+        &CardsF::OpBackSand_Click,  &CardsF::OpBackSky_Click,     &CardsF::OpBackWater_Click,
+    };
+    for (int i = 0; i < BackgroundCount; ++i) {
+        const BackgroundEntry &entry = backgroundEntry(static_cast<Background>(i));
+        // A line between the plain colours and the textures.
+        if (i > 0 && entry.texture != NoTexture &&
+            backgroundEntry(static_cast<Background>(i - 1)).texture == NoTexture) {
+            OpBackground->addSeparator()->setObjectName(QStringLiteral("OpBackLine"));
+        }
+        addEntry(OpBackground, entry.name.data(),
+                 QString::fromLatin1(entry.caption.data(), qsizetype(entry.caption.size())),
+                 backgroundHandlers[static_cast<std::size_t>(i)]);
+    }
+
+    options->addSeparator()->setObjectName(QStringLiteral("OpLine"));
+    QAction *OpSave = addEntry(options, "OpSave", QStringLiteral("Save Options"), nullptr);
     OpSave->setEnabled(false);
 
-    Help = bar->addMenu(QStringLiteral("Help"));
-    HelpIntruct = addEntry(Help, QStringLiteral("Instructions"), &CardsF::HelpIntruct_Click);
-    HelpAbout = addEntry(Help, QStringLiteral("About"), &CardsF::HelpAbout_Click);
+    QMenu *Help = bar->addMenu(QStringLiteral("Help"));
+    Help->setObjectName(QStringLiteral("Help"));
+    addEntry(Help, "HelpIntruct", QStringLiteral("Instructions"), &CardsF::HelpIntruct_Click);
+    addEntry(Help, "HelpAbout", QStringLiteral("About"), &CardsF::HelpAbout_Click);
 }
 
 void CardsF::Form_Load()
@@ -216,7 +239,7 @@ void CardsF::Form_Load()
 
     m_geometry.XYdiff = toInt16(static_cast<double>(width) - height);
 
-    LoadCards(Cards);
+    m_session.loadCards();
     DealCards();
 }
 
@@ -243,7 +266,7 @@ void CardsF::ShowCard(int Index)
     PictureBox *slot = CardUse[Index];
     const double W = slot->widthTwips();
     const double H = slot->heightTwips();
-    const SlotView view = viewSlot(m_reading, Cards, Index, OpReversal->isChecked());
+    const SlotView view = m_session.view(Index);
     // Qt announces every assignment to a screen reader, and a resize renders
     // every slot several times over: tell it only of a real change.
     if (const QString name = slotAccessibleName(Index, view); name != slot->accessibleName()) {
@@ -278,14 +301,13 @@ void CardsF::ShowCard(int Index)
 
 void CardsF::CardUse_Click(int Index)
 {
-    m_reading.FaceUp[Index] = -1;
+    m_session.turn(Index);
     ShowCard(Index);
 }
 
 void CardsF::DealCards()
 {
-    dealReading(m_reading, *m_services.random, secondsSinceMidnight(m_services.clock->now()),
-                OpDuplicate->isChecked());
+    m_session.deal();
     for (int s = 0; s < SlotCount; ++s) {
         ShowCard(s);
     }
@@ -298,7 +320,28 @@ void CardsF::FileNew_Click()
 
 void CardsF::FileSave_Click()
 {
-    SaveTXT::showFor(*this, m_services);
+    SaveTXT::showFor(*this, *this, m_services);
+}
+
+bool CardsF::reversalAllowed() const
+{
+    return OpReversal->isChecked();
+}
+
+bool CardsF::duplicatesAllowed() const
+{
+    return OpDuplicate->isChecked();
+}
+
+QString CardsF::caption() const
+{
+    return windowTitle();
+}
+
+SlotTexts CardsF::slotTexts(int index) const
+{
+    return {Cnum[index]->caption(), Cname[index]->caption(), Corient[index]->caption(),
+            Cdescript[index]->text()};
 }
 
 // The reading options only move their marks: the slot rendering reads
@@ -422,7 +465,7 @@ void CardsF::TileBackground(qint16 tile)
 
 void CardsF::HelpIntruct_Click()
 {
-    NL = QStringLiteral("\r\n");
+    NL = QLatin1String(LineBreak);
     for (int i = 0; i < SlotCount; ++i) {
         Cnum[i]->setCaption(QString());
         Corient[i]->setCaption(QString());

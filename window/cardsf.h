@@ -5,32 +5,53 @@
 
 // own
 #include "platform/form.h"
-#include "platform/label.h"
-#include "platform/picturebox.h"
-#include "platform/textbox.h"
+#include "platform/services.h"
 #include "reading/cardinfo.h"
-#include "reading/readingstate.h"
+#include "reading/readingoptions.h"
+#include "reading/readingsession.h"
+#include "report/readingsource.h"
 #include "window/backgrounds.h"
 #include "window/geometrystate.h"
-#include "window/services.h"
 
 // Qt
-#include <QAction>
-#include <QMenu>
-#include <QPixmap>
+#include <QString>
 
 // std
 #include <array>
 
+class QAction;
+class QMenu;
+class QPixmap;
+
 namespace orvessa {
 
+class Label;
+class PictureBox;
+class TextBox;
+
+namespace test {
+class CardsFView;
+}
+
 // The main window: three card slots headed Past, Present and Future, the
-// menus, and the reading and geometry state for the whole run. Creating it
-// loads it (Form_Load); showing it raises the first resize pass.
-class CardsF : public Form {
+// menus, and the geometry state for the whole run. The reading itself is
+// a ReadingSession's; the window shows what it says and hands it the
+// user's deals and turns. Creating the window loads it (Form_Load); showing
+// it raises the first resize pass. docs/names.md maps each control's name
+// to what it is and each user action to its handler.
+class CardsF : public Form, private ReadingOptions, private ReadingSource {
     Q_OBJECT
 public:
     explicit CardsF(const Services &services, QWidget *parent = nullptr);
+
+protected:
+    void resizeHandler() override { Form_Resize(); }
+
+private:
+    // The tests reach the controls through this view, and the resize pass
+    // renders the slots and scales their fonts through the window.
+    friend class test::CardsFView;
+    friend class WindowResizeTarget;
 
     // Handlers, named after the control and event they serve.
     void Form_Load();
@@ -56,14 +77,25 @@ public:
     void HelpIntruct_Click();
     void HelpAbout_Click();
 
-    // Renders slot Index from the reading state.
+    // Renders slot Index as the reading session says it stands.
     void ShowCard(int Index);
     void DealCards();
     void ScaleFonts();
 
-    const ReadingState &reading() const { return m_reading; }
-    const GeometryState &geometryState() const { return m_geometry; }
-    const CardCatalogue &cards() const { return Cards; }
+    void createControls(const QPixmap &icon);
+    void createMenus();
+    QAction *addEntry(QMenu *menu, const char *name, const QString &caption,
+                      void (CardsF::*handler)());
+    void SetBackColor(qint32 colour);
+    void TileBackground(qint16 tile);
+    void chooseBackground(Background entry);
+
+    // ReadingOptions: the check marks are the switches' only store.
+    bool reversalAllowed() const override;
+    bool duplicatesAllowed() const override;
+    // ReadingSource: what the slots show, stale text included.
+    QString caption() const override;
+    SlotTexts slotTexts(int index) const override;
 
     // Slot controls, one array per kind, indexed by slot.
     std::array<PictureBox *, SlotCount> CardUse{};
@@ -73,49 +105,15 @@ public:
     std::array<Label *, SlotCount> Cnum{};
     std::array<Label *, SlotCount> Ctense{};
 
-    // Menu entries.
-    QMenu *FileOp = nullptr;
-    QAction *FileNew = nullptr;
-    QAction *FileLine = nullptr;
-    QAction *FileSave = nullptr;
-    QMenu *options = nullptr;
+    // The switches, whose check marks the handlers and the reading read.
+    // Every menu entry, separators included, carries its design name
+    // (FileNew, OpBackLine ...) as its object name.
     QAction *OpReversal = nullptr;
     QAction *OpDuplicate = nullptr;
     QAction *OpMouse = nullptr;
-    QMenu *OpBackground = nullptr;
-    QAction *OpBackRed = nullptr;
-    QAction *OpBackGreen = nullptr;
-    QAction *OpBackYellow = nullptr;
-    QAction *OpBackBlue = nullptr;
-    QAction *OpBackMagenta = nullptr;
-    QAction *OpBackCyan = nullptr;
-    QAction *OpBackWhite = nullptr;
-    QAction *OpBackLine = nullptr;
-    QAction *OpBackFire = nullptr;
-    QAction *OpBackGrass = nullptr;
-    QAction *OpBackSand = nullptr;
-    QAction *OpBackSky = nullptr;
-    QAction *OpBackWater = nullptr;
-    QAction *OpLine = nullptr;
-    QAction *OpSave = nullptr;
-    QMenu *Help = nullptr;
-    QAction *HelpIntruct = nullptr;
-    QAction *HelpAbout = nullptr;
-
-protected:
-    void resizeHandler() override { Form_Resize(); }
-
-private:
-    void createControls(const QPixmap &icon);
-    void createMenus();
-    QAction *addEntry(QMenu *menu, const QString &caption, void (CardsF::*handler)());
-    void SetBackColor(qint32 colour);
-    void TileBackground(qint16 tile);
-    void chooseBackground(Background entry);
 
     Services m_services;
-    CardCatalogue Cards;
-    ReadingState m_reading;
+    ReadingSession m_session;
     GeometryState m_geometry;
     // The line break of the instructions, set by the demonstration.
     QString NL;

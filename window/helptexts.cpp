@@ -3,6 +3,8 @@
 
 // own
 #include "window/helptexts.h"
+#include "orvessa/version.h"
+#include "platform/linebreak.h"
 
 // Qt
 #include <QStringList>
@@ -86,12 +88,12 @@ QString aboutText()
     const QStringList lines = {
         // Short enough to stay one line in the box on a small screen.
         QStringLiteral("Free software: GNU GPL 3 or later; pictures: CC BY-SA 4.0"),
-        QStringLiteral("Tarot by Orvessa (2026), version 2.0"),
+        QStringLiteral("Tarot by Orvessa (2026), version ") + QLatin1String(OrvessaVersion),
         QStringLiteral("Card artwork (c) 2026 the Orvessa Tarot artists"),
         QStringLiteral("https://www.orvessa.example"),
         QStringLiteral("cards@orvessa.example"),
     };
-    return lines.join(QStringLiteral("\r\n"));
+    return lines.join(QLatin1String(LineBreak));
 }
 
 QString aboutTitle()

@@ -5,10 +5,11 @@
 
 // own
 #include "platform/qtreportfile.h"
+#include "platform/services.h"
+#include "support/cardsfview.h"
 #include "support/fakes.h"
 #include "support/scriptedrandom.h"
 #include "window/cardsf.h"
-#include "window/services.h"
 
 // std
 #include <memory>

@@ -1,0 +1,32 @@
+// SPDX-FileCopyrightText: 2026 The Orvessa Tarot developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// std
+#include <sys/stat.h>
+#include <sys/types.h>
+
+namespace orvessa {
+
+// The few system calls the report file is written with, behind one seam so
+// that a failing disk can be played in tests: root is not stopped by
+// permission bits, and a disk that fails on fsync or close cannot be made
+// on demand. Each call keeps its POSIX contract: -1 with errno set on
+// failure.
+class FileSystem {
+public:
+    virtual ~FileSystem() = default;
+    virtual int open(const char *path, int flags, mode_t mode) = 0;
+    virtual ssize_t write(int fd, const void *data, size_t size) = 0;
+    virtual int fsync(int fd) = 0;
+    virtual int close(int fd) = 0;
+    virtual int ftruncate(int fd, off_t length) = 0;
+    virtual int fchmod(int fd, mode_t mode) = 0;
+    virtual int fstat(int fd, struct stat *info) = 0;
+    virtual int stat(const char *path, struct stat *info) = 0;
+    virtual int rename(const char *from, const char *to) = 0;
+    virtual int unlink(const char *path) = 0;
+};
+
+} // namespace orvessa

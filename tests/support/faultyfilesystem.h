@@ -1,0 +1,50 @@
+// SPDX-FileCopyrightText: 2026 The Orvessa Tarot developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// own
+#include "platform/posixfilesystem.h"
+
+// std
+#include <cerrno>
+#include <set>
+
+namespace orvessa::test {
+
+// A disk that fails on demand, in front of the real one. Only the calls of
+// the service it is given to pass through it, so the tests' own files and
+// Qt's are never touched. A failing call fails as the system's would: -1
+// and errno, and a failing close still releases the descriptor.
+class FaultyFileSystem : public PosixFileSystem {
+public:
+    enum class Fault {
+        None,
+        EveryWrite,   // no byte reaches any file
+        WritePartWay, // the first write stops half-way, the next one fails, later ones work
+        Close,        // every close
+        Sync,         // every flush of a file to disk
+        FolderSync,   // every flush of a folder to disk
+    };
+
+    Fault fault = Fault::None;
+    // A folder the user may not change: no file can be created, renamed or
+    // removed in it, while the files already there may still be written.
+    bool refuseFolderChanges = false;
+    int error = EIO;
+
+    int open(const char *path, int flags, mode_t mode) override;
+    ssize_t write(int fd, const void *data, size_t size) override;
+    int fsync(int fd) override;
+    int close(int fd) override;
+    int rename(const char *from, const char *to) override;
+    int unlink(const char *path) override;
+
+private:
+    int fail(int errorNumber);
+
+    std::set<int> m_folders; // descriptors open on folders
+    int m_writes = 0;
+};
+
+} // namespace orvessa::test
