@@ -179,8 +179,9 @@ void TestAccessibility::saveWindowIsADialogNamedByItsTitle()
 {
     test::TestWindow t;
     CardsF &w = *t.window;
+    test::CardsFView v(w);
     w.show();
-    w.FileSave_Click();
+    v.saveAsText();
     SaveTXT *dialog = SaveTXT::of(w);
     QVERIFY(dialog);
     QVERIFY(QTest::qWaitForWindowExposed(dialog));
