@@ -5,6 +5,7 @@
 #include "report/savetxt.h"
 #include "platform/services/clipboardservice.h"
 #include "platform/services/clock.h"
+#include "platform/forms/dialogaccessible.h"
 #include "platform/services/linebreak.h"
 #include "platform/services/messageboxservice.h"
 #include "platform/forms/twips.h"
@@ -89,6 +90,7 @@ SaveTXT::SaveTXT(QWidget &owner, const ReadingSource &source, const Services &se
     // ends with the main window whether this one is shown or hidden.
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_QuitOnClose, false);
+    DialogAccessible::announce(this);
     move(twipsToPixelsX(4545), twipsToPixelsY(2025));
     setFixedSize(twipsToPixelsX(3165), twipsToPixelsY(3180));
 

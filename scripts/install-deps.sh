@@ -9,17 +9,19 @@ build_pkgs=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-d
             libgl-dev fonts-liberation2)
 # What the tests need beyond the build: a real desktop for the end-to-end
 # run (X server, window manager, input, screenshots, clipboard, the
-# accessibility bus), the validators for the desktop files, and what the
-# style check needs to parse every source: the benchmarks' and the art
-# tool's libraries (their headers only; neither is built for the tests).
+# accessibility bus), the validators for the desktop files, reuse, which
+# checks that every file names its licence, and what the style check needs
+# to parse every source: the benchmarks' and the art tool's libraries (their
+# headers only; neither is built for the tests).
 test_pkgs=(xvfb openbox xdotool x11-utils imagemagick xclip dbus-daemon dbus-bin
-           at-spi2-core python3 python3-pyatspi desktop-file-utils appstream
+           at-spi2-core python3 python3-pyatspi desktop-file-utils appstream reuse
            clang-format clang-tidy libbenchmark-dev
            librsvg2-dev libcairo2-dev libfontconfig-dev libimagequant-dev libgif-dev)
 bench_pkgs=(libbenchmark-dev)
 # CPack's Debian generator works out the package's dependencies with
-# dpkg-shlibdeps and stops without file(1).
-package_pkgs=(file dpkg-dev)
+# dpkg-shlibdeps and stops without file(1); lintian judges the result, in
+# the test suite as well.
+package_pkgs=(file dpkg-dev lintian)
 art_pkgs=(librsvg2-dev libcairo2-dev libfontconfig-dev libimagequant-dev libgif-dev fonts-ebgaramond
           librsvg2-bin)
 
@@ -28,7 +30,7 @@ want=()
 for group in "$@"; do
     case "$group" in
     build) want+=("${build_pkgs[@]}") ;;
-    test) want+=("${build_pkgs[@]}" "${test_pkgs[@]}") ;;
+    test) want+=("${build_pkgs[@]}" "${test_pkgs[@]}" "${package_pkgs[@]}") ;;
     bench) want+=("${build_pkgs[@]}" "${bench_pkgs[@]}") ;;
     package) want+=("${build_pkgs[@]}" "${package_pkgs[@]}") ;;
     art) want+=("${build_pkgs[@]}" "${art_pkgs[@]}") ;;

@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // own
+#include "platform/services/qtmessagebox.h"
 #include "reading/slotname.h"
+#include "report/savetxt.h"
 #include "support/dealscript.h"
 #include "support/testwindow.h"
 
@@ -10,7 +12,9 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QApplication>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 
 using namespace orvessa;
 
@@ -25,7 +29,8 @@ QString accessibleName(QWidget *widget)
 
 // What a screen reader finds in the window: the slots' names before and
 // after a card is turned, the slots as buttons it can press, the meaning
-// boxes with their text, and where the keyboard starts.
+// boxes with their text, and where the keyboard starts; and the windows
+// the program opens over it, which it must announce as what they are.
 class TestAccessibility : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -36,6 +41,8 @@ private Q_SLOTS:
     void meaningBoxIsNamedByPositionAndReadsItsMeaning();
     void windowOpensWithTheKeyboardOnThePastSlot();
     void spaceOnAFocusedSlotTurnsItsCard();
+    void saveWindowIsADialogNamedByItsTitle();
+    void messageBoxIsAnAlertThatReadsItsText();
 };
 
 void TestAccessibility::slotNameTellsTheCardOnlyOnceTurned_data()
@@ -166,6 +173,67 @@ void TestAccessibility::spaceOnAFocusedSlotTurnsItsCard()
     QCOMPARE(QApplication::focusWidget(), v.slot(2));
     QTest::keyClick(v.slot(2), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), v.meaningBox(1));
+}
+
+void TestAccessibility::saveWindowIsADialogNamedByItsTitle()
+{
+    test::TestWindow t;
+    CardsF &w = *t.window;
+    test::CardsFView v(w);
+    w.show();
+    v.saveAsText();
+    SaveTXT *dialog = SaveTXT::of(w);
+    QVERIFY(dialog);
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(dialog);
+    QVERIFY(window);
+    QCOMPARE(window->role(), QAccessible::Dialog);
+    QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Save as Text File"));
+    // Still the same small fixed window, with its buttons inside it.
+    QCOMPARE(dialog->minimumSize(), dialog->maximumSize());
+    QStringList buttons;
+    for (int i = 0; i < window->childCount(); ++i) {
+        QAccessibleInterface *child = window->child(i);
+        if (child->role() == QAccessible::Button) {
+            buttons << child->text(QAccessible::Name);
+        }
+    }
+    QCOMPARE(buttons, (QStringList{QStringLiteral("Append"), QStringLiteral("Replace"),
+                                   QStringLiteral("Cancel")}));
+    // The main window is no dialog for being able to open one.
+    QVERIFY(QAccessible::queryAccessibleInterface(&w)->role() != QAccessible::Dialog);
+}
+
+void TestAccessibility::messageBoxIsAnAlertThatReadsItsText()
+{
+    QWidget parent;
+    parent.show();
+    QtMessageBox messages;
+    messages.setParent(&parent);
+    QAccessible::Role role = QAccessible::NoRole;
+    QString name;
+    QStringList texts;
+    // The box is modal: look at it from inside its own event loop.
+    QTimer::singleShot(0, &parent, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box) {
+            return;
+        }
+        QAccessibleInterface *alert = QAccessible::queryAccessibleInterface(box);
+        role = alert->role();
+        name = alert->text(QAccessible::Name);
+        for (int i = 0; i < alert->childCount(); ++i) {
+            if (alert->child(i)->role() == QAccessible::StaticText) {
+                texts << alert->child(i)->text(QAccessible::Name);
+            }
+        }
+        box->accept();
+    });
+    messages.show(QStringLiteral("First line\r\nSecond line"), QStringLiteral("A title"));
+    QCOMPARE(role, QAccessible::AlertMessage);
+    QCOMPARE(name, QStringLiteral("A title"));
+    QVERIFY2(texts.contains(QStringLiteral("First line\nSecond line")),
+             qPrintable(texts.join('|')));
 }
 
 QTEST_MAIN(TestAccessibility)

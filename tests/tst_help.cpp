@@ -350,7 +350,9 @@ void TestHelp::aboutBoxHasFiveLines()
                  qPrintable(text));
     }
     const QRegularExpression year(QStringLiteral("\\b(19|20)\\d\\d\\b"));
-    QVERIFY(lines[0].contains(QStringLiteral("rights"), Qt::CaseInsensitive));
+    // The rights notice names both licences the program is under.
+    QVERIFY(lines[0].contains(QStringLiteral("GNU GPL 3 or later")));
+    QVERIFY(lines[0].contains(QStringLiteral("CC BY-SA 4.0")));
     QVERIFY(lines[1].contains(QStringLiteral("Tarot by Orvessa")));
     QVERIFY(lines[1].contains(QStringLiteral("2.0")));
     QVERIFY(lines[1].contains(year));

@@ -86,7 +86,8 @@ QString instructionsTitle()
 QString aboutText()
 {
     const QStringList lines = {
-        QStringLiteral("Copyright (c) 2026 the Orvessa Tarot developers. All rights reserved."),
+        // Short enough to stay one line in the box on a small screen.
+        QStringLiteral("Free software: GNU GPL 3 or later; pictures: CC BY-SA 4.0"),
         QStringLiteral("Tarot by Orvessa (2026), version ") + QLatin1String(OrvessaVersion),
         QStringLiteral("Card artwork (c) 2026 the Orvessa Tarot artists"),
         QStringLiteral("https://www.orvessa.example"),

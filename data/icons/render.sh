@@ -19,6 +19,9 @@ import re, sys
 icon, emblem = (open(p, encoding="utf-8").read() for p in sys.argv[1:3])
 out = sys.argv[3]
 emblem = re.sub(r"^<\?xml[^>]*\?>\s*", "", emblem)
+# The icon's own licence lines head the output; the emblem's would repeat
+# them in the middle of it.
+emblem = re.sub(r"^<!-- SPDX-[^>]*-->\s*", "", emblem, flags=re.M)
 if "@EMBLEM@" not in icon:
     sys.exit("icon.svg: no @EMBLEM@ to replace")
 # The scalable icon draws at any size: drop the 32-pixel size the window

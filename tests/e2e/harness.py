@@ -131,7 +131,7 @@ def run(args, parser, deadline):
     binary = args.binary
     if args.install_from:
         destdir = install(args.install_from, out, args.cmake, deadline)
-        binary = os.path.join(destdir, "usr", "bin", "orvessa-tarot")
+        binary = os.path.join(destdir, "usr", "games", "orvessa-tarot")
         extra["ORVESSA_DESTDIR"] = destdir
     if not binary or not os.access(binary, os.X_OK):
         parser.error(f"no program to test at {binary!r}")

@@ -6,6 +6,7 @@ as a desktop would find it, and the installed binary started the way its
 menu entry says."""
 
 import configparser
+import gzip
 import os
 import shutil
 import struct
@@ -20,6 +21,11 @@ SHARE = os.path.join(DESTDIR, "usr", "share")
 DESKTOP_ENTRY = os.path.join(SHARE, "applications", f"{APP_ID}.desktop")
 METAINFO = os.path.join(SHARE, "metainfo", f"{APP_ID}.metainfo.xml")
 ICON_SIZES = (32, 48, 64, 128, 256)
+# A reading is entertainment: a game, with its program in games/ and its
+# manual page in section 6, as the entry's Game category says.
+GAMES = os.path.join(DESTDIR, "usr", "games")
+MANUAL_PAGE = os.path.join(SHARE, "man", "man6", "orvessa-tarot.6.gz")
+DOC = os.path.join(SHARE, "doc", "orvessa-tarot")
 
 
 def desktop_entry():
@@ -40,7 +46,9 @@ def png_size(path):
 class InstalledFiles(unittest.TestCase):
 
     def test_files_are_in_their_standard_places_under_one_id(self):
-        self.assertTrue(os.access(os.path.join(DESTDIR, "usr", "bin", "orvessa-tarot"), os.X_OK))
+        self.assertTrue(os.access(os.path.join(GAMES, "orvessa-tarot"), os.X_OK))
+        self.assertFalse(os.path.exists(os.path.join(DESTDIR, "usr", "bin", "orvessa-tarot")))
+        self.assertIn("Game", desktop_entry()["Categories"].split(";"))
         for path in (DESKTOP_ENTRY, METAINFO,
                      os.path.join(SHARE, "icons", "hicolor", "scalable", "apps", f"{APP_ID}.svg")):
             self.assertTrue(os.path.isfile(path), f"{path} is missing")
@@ -61,13 +69,31 @@ class InstalledFiles(unittest.TestCase):
         self.assertIn(f"<id>{APP_ID}</id>", metainfo)
         self.assertIn(f'<launchable type="desktop-id">{APP_ID}.desktop</launchable>', metainfo)
 
+    def test_manual_page_tells_where_the_report_goes(self):
+        with gzip.open(MANUAL_PAGE, "rt", encoding="utf-8") as f:
+            page = f.read()
+        self.assertRegex(page, r'(?m)^\.TH ORVESSA\\-TAROT 6 ')
+        self.assertNotIn("@", page, "a placeholder was left unfilled")
+        for fact in ("Orvessa Tarot.txt", "clipboard", "Qt"):
+            self.assertIn(fact, page)
+
+    def test_copyright_and_changelog_are_where_debian_looks(self):
+        with open(os.path.join(DOC, "copyright"), encoding="utf-8") as f:
+            copyright_file = f.read()
+        self.assertTrue(copyright_file.startswith(
+            "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"))
+        for licence in ("GPL-3.0-or-later", "CC-BY-SA-4.0", "CC0-1.0"):
+            self.assertRegex(copyright_file, rf"(?m)^License: {licence}$")
+        with gzip.open(os.path.join(DOC, "changelog.gz"), "rt", encoding="utf-8") as f:
+            self.assertRegex(f.readline(), r"^orvessa-tarot \(\S+\) ")
+
 
 class InstalledProgram(ProgramTestCase):
 
     def setUp(self):
         # Start what the menu entry starts, looked up where it was installed.
         command = desktop_entry()["Exec"].split()[0]
-        self.binary = shutil.which(command, path=os.path.join(DESTDIR, "usr", "bin"))
+        self.binary = shutil.which(command, path=GAMES)
         self.assertIsNotNone(self.binary, f"the entry's command {command!r} is not installed")
         self.start_program(Program(binary=self.binary, log_name=self.case_name()))
 

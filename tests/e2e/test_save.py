@@ -23,6 +23,8 @@ class Save(ProgramTestCase):
 
         do_action(p.menu_item("File", "Save as TXT"), "Press")
         dialog = p.top_level("Save as Text File")
+        # Announced as a dialog, not met as a bare pane.
+        self.assertEqual(dialog.getRoleName(), "dialog")
         self.settled_screenshot("dialog")
         buttons = [b.name for b in p.find_all("push button", root=dialog)]
         self.assertEqual(buttons, ["Append", "Replace", "Cancel"])
