@@ -42,30 +42,33 @@ bool parse(int argc, char **argv, Arguments &args)
 {
     for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
-        if (i + 1 >= argc)
+        if (i + 1 >= argc) {
             return false;
+        }
         const char *value = argv[++i];
-        if (option == "--sources")
+        if (option == "--sources") {
             args.sources = value;
-        else if (option == "--output")
+        } else if (option == "--output") {
             args.output = value;
-        else if (option == "--sheet")
+        } else if (option == "--sheet") {
             args.sheet = value;
-        else
+        } else {
             return false;
+        }
     }
     return !args.sources.empty() && !args.output.empty();
 }
 
 // How far a texture's mean colour may drift from the plain colour shown
 // beside it before it no longer reads as a tone of it.
-constexpr double kCompanionTolerance = 24;
+constexpr double CompanionTolerance = 24;
 
 double colourDistance(const Raster::Rgb &a, const Raster::Rgb &b)
 {
     double sum = 0;
-    for (int c = 0; c < 3; ++c)
+    for (int c = 0; c < 3; ++c) {
         sum += (a[c] - b[c]) * (a[c] - b[c]);
+    }
     return std::sqrt(sum);
 }
 
@@ -91,13 +94,15 @@ int main(int argc, char **argv)
         for (const PictureSpec &spec : pictureTable()) {
             std::string svg;
             std::string note;
-            if (spec.kind == PictureSpec::Kind::Face)
+            if (spec.kind == PictureSpec::Kind::Face) {
                 svg = composer.card(spec.face);
-            else
+            } else {
                 svg = composer.picture(spec.source);
+            }
             Raster drawn = SvgRenderer::render(svg, spec.width, spec.height, spec.source);
-            if (spec.symmetric)
+            if (spec.symmetric) {
                 drawn.symmetrise();
+            }
             const GifEncoder::Options options{spec.tableSize, spec.maxColours, spec.dither,
                                               spec.fixedColours};
             const std::filesystem::path path = args.output / spec.name;
@@ -118,10 +123,12 @@ int main(int argc, char **argv)
                             mean[0], mean[1], mean[2], off, spec.companion[0], spec.companion[1],
                             spec.companion[2], x.wrap, x.fence, y.wrap, y.fence);
                 // Warnings, not failures: the artist decides, the tests judge.
-                if (x.wrap > x.fence || y.wrap > y.fence)
+                if (x.wrap > x.fence || y.wrap > y.fence) {
                     note += "  SEAM";
-                if (off > kCompanionTolerance)
+                }
+                if (off > CompanionTolerance) {
                     note += "  FAR FROM ITS COMPANION COLOUR";
+                }
             }
             std::printf("%s\n", note.c_str());
             sheet.add(shown, spec.label,
@@ -130,22 +137,24 @@ int main(int argc, char **argv)
         }
 
         const Raster iconDrawn =
-            SvgRenderer::render(composer.picture("icon.svg"), IconEncoder::kSize,
-                                IconEncoder::kSize, "icon.svg", SvgRenderer::Backdrop::Transparent);
+            SvgRenderer::render(composer.picture("icon.svg"), IconEncoder::Size, IconEncoder::Size,
+                                "icon.svg", SvgRenderer::Backdrop::Transparent);
         const std::filesystem::path iconPath = args.output / "orvessa.ico";
         std::vector<char> iconFile;
         const Raster icon = IconEncoder::encode(iconDrawn, iconPath.string(), iconFile);
         files.emplace_back(iconPath, std::move(iconFile));
         std::printf("%-14s  32 x  32  4 bpp, %d transparent pixels\n", "orvessa.ico",
-                    IconEncoder::kTransparentPixels);
+                    IconEncoder::TransparentPixels);
         sheet.add(icon, "icon (x6 and x1)", ContactSheet::Layout::Icon);
 
-        for (const auto &[path, bytes] : files)
+        for (const auto &[path, bytes] : files) {
             replaceFile(path, bytes);
+        }
 
         if (!args.sheet.empty()) {
-            if (args.sheet.has_parent_path())
+            if (args.sheet.has_parent_path()) {
                 std::filesystem::create_directories(args.sheet.parent_path());
+            }
             sheet.save(args.sheet.string());
             std::printf("contact sheet   %s\n", args.sheet.string().c_str());
         }

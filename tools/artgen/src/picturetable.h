@@ -30,7 +30,7 @@ struct PictureSpec {
 };
 
 // The card's name as the catalogue spells it and its number as printed.
-const char *cardName(int face);
+std::string cardName(int face);
 std::string cardNumeral(int face);
 
 // All 29 pictures in the order of the image store: faces, back, pitch,
