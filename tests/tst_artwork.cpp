@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Checks the pictures built into the program byte for byte against the form
-// each one must have: the card faces, back and demonstration card, the five
-// background textures and the icon. What they show is left to the eye.
+// each one must have: the card faces, back and demonstration card with
+// their finer versions, the five background textures and the icon. What
+// they show is left to the eye.
 
 // Qt
 #include <QByteArray>
@@ -97,6 +98,8 @@ class TestArtwork : public QObject {
 private slots:
     void gifFormat_data();
     void gifFormat();
+    void finerPictureFormat_data();
+    void finerPictureFormat();
     void texturesTileWithoutSeam_data();
     void texturesTileWithoutSeam();
     void seamMeasureCatchesAnEdge();
@@ -186,6 +189,69 @@ void TestArtwork::gifFormat()
     QVERIFY(!image.hasAlphaChannel());
     QVERIFY2(distinctColours(image) <= maxColours,
              qPrintable(QStringLiteral("%1 colours used").arg(distinctColours(image))));
+}
+
+void TestArtwork::finerPictureFormat_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("picture");
+
+    // Every card picture, the back and the demonstration card have one.
+    for (int card = 0; card < 22; ++card) {
+        const QString stem = QStringLiteral("card%1").arg(card, 2, 10, QLatin1Char('0'));
+        QTest::newRow(qPrintable(stem)) << stem + QStringLiteral("@2x.png") << stem + ".gif";
+    }
+    QTest::newRow("cardback") << QStringLiteral("cardback@2x.png")
+                              << QStringLiteral("cardback.gif");
+    QTest::newRow("cardpitch") << QStringLiteral("cardpitch@2x.png")
+                               << QStringLiteral("cardpitch.gif");
+}
+
+// The finer picture is an opaque true-colour PNG at twice the size of its
+// picture, and shows the same drawing: one built from the wrong source, or
+// committed without the other, would show as soon as the screen changes.
+void TestArtwork::finerPictureFormat()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, picture);
+
+    const QByteArray png = embedded(name);
+    QVERIFY2(!png.isEmpty(), "picture missing from the resources");
+    QVERIFY(png.size() > 33);
+    QCOMPARE(png.left(8), QByteArray("\x89PNG\r\n\x1a\n", 8));
+    QCOMPARE(png.mid(12, 4), QByteArray("IHDR"));
+    const auto u32be = [&](qsizetype at) {
+        return u8(png, at) << 24 | u8(png, at + 1) << 16 | u8(png, at + 2) << 8 | u8(png, at + 3);
+    };
+    QCOMPARE(u32be(16), 400u);
+    QCOMPARE(u32be(20), 480u);
+    QCOMPARE(u8(png, 24), 8u); // bits per channel
+    QCOMPARE(u8(png, 25), 2u); // RGB: no palette, no alpha
+    QCOMPARE(u8(png, 28), 0u); // not interlaced
+
+    const QImage finer = QImage::fromData(png, "PNG");
+    QVERIFY(!finer.isNull());
+    QCOMPARE(finer.size(), QSize(400, 480));
+    QVERIFY(!finer.hasAlphaChannel());
+
+    const QImage small =
+        QImage::fromData(embedded(picture), "GIF").convertToFormat(QImage::Format_RGB32);
+    QVERIFY(!small.isNull());
+    const QImage reduced =
+        finer.convertToFormat(QImage::Format_RGB32)
+            .scaled(small.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // Mean difference per channel: a few steps for the same drawing (edges
+    // and the small picture's palette), several tens for another picture.
+    double sum = 0;
+    for (int y = 0; y < small.height(); ++y)
+        for (int x = 0; x < small.width(); ++x) {
+            const QRgb p = small.pixel(x, y);
+            const QRgb q = reduced.pixel(x, y);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
+                   std::abs(qBlue(p) - qBlue(q));
+        }
+    const double mean = sum / (3.0 * small.width() * small.height());
+    QVERIFY2(mean < 15, qPrintable(QStringLiteral("differs by %1 per channel").arg(mean)));
 }
 
 void TestArtwork::texturesTileWithoutSeam_data()

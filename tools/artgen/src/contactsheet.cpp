@@ -91,15 +91,24 @@ void ContactSheet::add(const Raster &picture, const std::string &label, Layout l
 
 void ContactSheet::save(const std::string &path) const
 {
-    constexpr int cardCell = 200 + Margin;
-    constexpr int cardRow = 240 + LabelHeight + Margin;
+    // The cells follow the cards' own size, so that one sheet shows the
+    // pictures and another their finer versions.
     int cards = 0;
+    int cardWidth = 0;
+    int cardHeight = 0;
     for (const Entry &e : m_entries) {
-        cards += e.layout == Layout::Card ? 1 : 0;
+        if (e.layout == Layout::Card) {
+            ++cards;
+            cardWidth = std::max(cardWidth, e.picture.width());
+            cardHeight = std::max(cardHeight, e.picture.height());
+        }
     }
+    const int cardCell = cardWidth + Margin;
+    const int cardRow = cardHeight + LabelHeight + Margin;
     const int cardRows = (cards + CardColumns - 1) / CardColumns;
     constexpr int textureCell = 106 * TextureRepeat + Margin;
-    constexpr int bottomRow = 32 * IconZoom + LabelHeight + Margin;
+    const bool cardsOnly = cards == static_cast<int>(m_entries.size());
+    const int bottomRow = cardsOnly ? 0 : 32 * IconZoom + LabelHeight + Margin;
     const int width = Margin + std::max(CardColumns * cardCell, 6 * textureCell + 32 * IconZoom);
     const int height = Margin + cardRows * cardRow + bottomRow;
 
@@ -121,7 +130,7 @@ void ContactSheet::save(const std::string &path) const
             const double cx = Margin + (card % CardColumns) * cardCell;
             const double cy = Margin + (card / CardColumns) * cardRow;
             paintScaled(cr, e.picture, cx, cy, 1);
-            label(cr, e.label, cx, cy + 240);
+            label(cr, e.label, cx, cy + cardHeight);
             ++card;
             break;
         }

@@ -4,7 +4,8 @@
 // Generates the program's pictures from their vector sources: 22 card faces
 // (the card template around each face's subject), the card back, the
 // demonstration card, five background textures and the icon, plus a contact
-// sheet to look at them.
+// sheet to look at them. The cards, back and demonstration card come a second
+// time at twice the size, for screens with more pixels.
 
 // own
 #include "contactsheet.h"
@@ -13,6 +14,7 @@
 #include "gifencoder.h"
 #include "iconencoder.h"
 #include "picturetable.h"
+#include "pngencoder.h"
 #include "sourcecomposer.h"
 #include "svgrenderer.h"
 
@@ -31,11 +33,13 @@ struct Arguments {
     std::filesystem::path sources;
     std::filesystem::path output;
     std::filesystem::path sheet;
+    std::filesystem::path finerSheet;
 };
 
 void usage()
 {
-    std::fprintf(stderr, "usage: orvessa-artgen --sources DIR --output DIR [--sheet FILE.png]\n");
+    std::fprintf(stderr, "usage: orvessa-artgen --sources DIR --output DIR [--sheet FILE.png] "
+                         "[--finer-sheet FILE.png]\n");
 }
 
 bool parse(int argc, char **argv, Arguments &args)
@@ -52,6 +56,8 @@ bool parse(int argc, char **argv, Arguments &args)
             args.output = value;
         } else if (option == "--sheet") {
             args.sheet = value;
+        } else if (option == "--finer-sheet") {
+            args.finerSheet = value;
         } else {
             return false;
         }
@@ -87,6 +93,7 @@ int main(int argc, char **argv)
         std::filesystem::create_directories(args.output);
         const SourceComposer composer(args.sources);
         ContactSheet sheet;
+        ContactSheet finerSheet;
         // Nothing is written until every picture has come out, so that a
         // bad source leaves the committed set as it was, not half new.
         std::vector<std::pair<std::filesystem::path, std::vector<char>>> files;
@@ -134,6 +141,23 @@ int main(int argc, char **argv)
             sheet.add(shown, spec.label,
                       spec.kind == PictureSpec::Kind::Texture ? ContactSheet::Layout::Texture
                                                               : ContactSheet::Layout::Card);
+
+            if (!spec.finerName.empty()) {
+                // The same source at twice the size, so that both pictures
+                // show the same drawing and only the detail differs.
+                Raster finer = SvgRenderer::render(svg, spec.width * FinerScale,
+                                                   spec.height * FinerScale, spec.source);
+                if (spec.symmetric) {
+                    finer.symmetrise();
+                }
+                const std::filesystem::path finerPath = args.output / spec.finerName;
+                std::vector<char> finerFile;
+                PngEncoder::encode(finer, finerPath.string(), finerFile);
+                std::printf("%-18s %3d x %3d  PNG %6zu bytes\n", spec.finerName.c_str(),
+                            finer.width(), finer.height(), finerFile.size());
+                files.emplace_back(finerPath, std::move(finerFile));
+                finerSheet.add(finer, spec.label, ContactSheet::Layout::Card);
+            }
         }
 
         const Raster iconDrawn =
@@ -157,6 +181,13 @@ int main(int argc, char **argv)
             }
             sheet.save(args.sheet.string());
             std::printf("contact sheet   %s\n", args.sheet.string().c_str());
+        }
+        if (!args.finerSheet.empty()) {
+            if (args.finerSheet.has_parent_path()) {
+                std::filesystem::create_directories(args.finerSheet.parent_path());
+            }
+            finerSheet.save(args.finerSheet.string());
+            std::printf("contact sheet   %s\n", args.finerSheet.string().c_str());
         }
     } catch (const std::exception &e) {
         std::fprintf(stderr, "orvessa-artgen: %s\n", e.what());

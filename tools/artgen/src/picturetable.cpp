@@ -93,6 +93,7 @@ std::vector<PictureSpec> pictureTable()
         char stem[16];
         std::snprintf(stem, sizeof stem, "%02d", i);
         spec.name = std::string("card") + stem + ".gif";
+        spec.finerName = std::string("card") + stem + "@2x.png";
         spec.source = std::string("faces/") + stem + ".svg";
         spec.label = cardNumeral(i) + " " + cardName(i);
         spec.width = CardWidth;
@@ -106,6 +107,7 @@ std::vector<PictureSpec> pictureTable()
 
     PictureSpec back;
     back.name = "cardback.gif";
+    back.finerName = "cardback@2x.png";
     back.source = "cardback.svg";
     back.label = "card back";
     back.width = CardWidth;
@@ -118,6 +120,7 @@ std::vector<PictureSpec> pictureTable()
 
     PictureSpec pitch = back;
     pitch.name = "cardpitch.gif";
+    pitch.finerName = "cardpitch@2x.png";
     pitch.source = "cardpitch.svg";
     pitch.label = "demonstration card";
     pitch.tableSize = 8;
