@@ -78,6 +78,15 @@ double colourDistance(const Raster::Rgb &a, const Raster::Rgb &b)
     return std::sqrt(sum);
 }
 
+std::string withAntiAliasing(std::string svg)
+{
+    const std::string crisp = " shape-rendering=\"crispEdges\"";
+    for (std::size_t at = svg.find(crisp); at != std::string::npos; at = svg.find(crisp, at)) {
+        svg.erase(at, crisp.size());
+    }
+    return svg;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -144,8 +153,11 @@ int main(int argc, char **argv)
 
             if (!spec.finerName.empty()) {
                 // The same source at twice the size, so that both pictures
-                // show the same drawing and only the detail differs.
-                Raster finer = SvgRenderer::render(svg, spec.width * FinerScale,
+                // show the same drawing and only the detail differs. Lines
+                // drawn without anti-aliasing to sit on the small picture's
+                // pixels are two pixels wide here, and come out smoother
+                // with it.
+                Raster finer = SvgRenderer::render(withAntiAliasing(svg), spec.width * FinerScale,
                                                    spec.height * FinerScale, spec.source);
                 if (spec.symmetric) {
                     finer.symmetrise();

@@ -33,6 +33,9 @@ struct TextureFormat {
     int tableSize;
     int maxColours;
     float dither;
+    // The flat tones of the emblem (and of the flames), kept exact so that
+    // dithering leaves their edges alone.
+    std::vector<Raster::Rgb> flat;
 };
 
 struct Limits {
@@ -49,7 +52,7 @@ constexpr std::array<Limits, 22> FaceLimits{
 
 // The texture's names and companion colour are the program's; only the
 // format is the tool's.
-PictureSpec texture(const orvessa::TextureFact &fact, int tableSize, int maxColours, float dither)
+PictureSpec texture(const orvessa::TextureFact &fact, const TextureFormat &format)
 {
     PictureSpec spec;
     spec.kind = PictureSpec::Kind::Texture;
@@ -58,10 +61,11 @@ PictureSpec texture(const orvessa::TextureFact &fact, int tableSize, int maxColo
     spec.label = std::string(fact.caption);
     spec.width = TileWidth;
     spec.height = TileHeight;
-    spec.tableSize = tableSize;
-    spec.maxColours = maxColours;
-    spec.dither = dither;
+    spec.tableSize = format.tableSize;
+    spec.maxColours = format.maxColours;
+    spec.dither = format.dither;
     spec.companion = rgb(fact.companion);
+    spec.fixedColours = format.flat;
     return spec;
 }
 
@@ -125,16 +129,41 @@ std::vector<PictureSpec> pictureTable()
     pitch.label = "demonstration card";
     pitch.tableSize = 8;
     pitch.maxColours = 6;
+    // With so few colours the quantiser would spend them on the red's edges
+    // and leave the lettering two-tone; two tints of ink keep it smooth.
+    pitch.fixedColours = {SlotGreen, CardWhite, Raster::Rgb{0xd4, 0x2a, 0x1e},
+                          Raster::Rgb{0x2a, 0x21, 0x1b}, Raster::Rgb{0x7f, 0x79, 0x76},
+                          Raster::Rgb{0xc4, 0xc1, 0xbf}};
     pitch.symmetric = false;
     table.push_back(pitch);
 
     // In the order of orvessa::Textures.
     const TextureFormat formats[] = {
-        {16, 15, 0.6f}, {8, 8, 0.8f}, {16, 10, 0.7f}, {16, 10, 0.7f}, {16, 15, 0.6f}};
+        {16,
+         15,
+         0.3f,
+         {{0xe8, 0x24, 0x7c},
+          {0xf6, 0x48, 0x38},
+          {0xff, 0x8a, 0x44},
+          {0xff, 0xf4, 0xf4},
+          {0xff, 0xb4, 0xe0},
+          {0xff, 0xe8, 0xe4},
+          {0xa8, 0x18, 0x2c},
+          {0xff, 0xd2, 0x7a}}},
+        {8, 8, 0.8f, {{0x4e, 0x8f, 0x68}, {0x24, 0x57, 0x3a}, {0xbf, 0xe6, 0xcb}}},
+        {16, 10, 0.7f, {{0xcd, 0xb2, 0x96}, {0x8f, 0x70, 0x5a}, {0xf7, 0xeb, 0xdb}}},
+        {16,
+         10,
+         0.7f,
+         {{0xc5, 0xcd, 0xe2}, {0xdf, 0xe4, 0xf0}, {0xff, 0xff, 0xff}, {0x8c, 0x97, 0xb6}}},
+        {16,
+         15,
+         0.6f,
+         {{0x96, 0xdc, 0xec}, {0xb6, 0xec, 0xf4}, {0xe4, 0xfa, 0xfd}, {0x3a, 0x9f, 0xb8}}},
+    };
     static_assert(std::size(formats) == orvessa::Textures.size());
     for (std::size_t t = 0; t < orvessa::Textures.size(); ++t) {
-        table.push_back(texture(orvessa::Textures[t], formats[t].tableSize, formats[t].maxColours,
-                                formats[t].dither));
+        table.push_back(texture(orvessa::Textures[t], formats[t]));
     }
     return table;
 }
