@@ -243,13 +243,14 @@ void TestArtwork::finerPictureFormat()
     // Mean difference per channel: a few steps for the same drawing (edges
     // and the small picture's palette), several tens for another picture.
     double sum = 0;
-    for (int y = 0; y < small.height(); ++y)
+    for (int y = 0; y < small.height(); ++y) {
         for (int x = 0; x < small.width(); ++x) {
             const QRgb p = small.pixel(x, y);
             const QRgb q = reduced.pixel(x, y);
             sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
                    std::abs(qBlue(p) - qBlue(q));
         }
+    }
     const double mean = sum / (3.0 * small.width() * small.height());
     QVERIFY2(mean < 15, qPrintable(QStringLiteral("differs by %1 per channel").arg(mean)));
 }

@@ -131,8 +131,11 @@ std::vector<PictureSpec> pictureTable()
     pitch.maxColours = 6;
     // With so few colours the quantiser would spend them on the red's edges
     // and leave the lettering two-tone; two tints of ink keep it smooth.
-    pitch.fixedColours = {SlotGreen, CardWhite, Raster::Rgb{0xd4, 0x2a, 0x1e},
-                          Raster::Rgb{0x2a, 0x21, 0x1b}, Raster::Rgb{0x7f, 0x79, 0x76},
+    pitch.fixedColours = {SlotGreen,
+                          CardWhite,
+                          Raster::Rgb{0xd4, 0x2a, 0x1e},
+                          Raster::Rgb{0x2a, 0x21, 0x1b},
+                          Raster::Rgb{0x7f, 0x79, 0x76},
                           Raster::Rgb{0xc4, 0xc1, 0xbf}};
     pitch.symmetric = false;
     table.push_back(pitch);
