@@ -106,10 +106,10 @@ void ContactSheet::save(const std::string &path) const
     const int cardCell = cardWidth + Margin;
     const int cardRow = cardHeight + LabelHeight + Margin;
     const int cardRows = (cards + CardColumns - 1) / CardColumns;
-    constexpr int textureCell = 106 * TextureRepeat + Margin;
+    constexpr int TextureCell = 106 * TextureRepeat + Margin;
     const bool cardsOnly = cards == static_cast<int>(m_entries.size());
     const int bottomRow = cardsOnly ? 0 : 32 * IconZoom + LabelHeight + Margin;
-    const int width = Margin + std::max(CardColumns * cardCell, 6 * textureCell + 32 * IconZoom);
+    const int width = Margin + std::max(CardColumns * cardCell, 6 * TextureCell + 32 * IconZoom);
     const int height = Margin + cardRows * cardRow + bottomRow;
 
     Surface sheet =
@@ -142,7 +142,7 @@ void ContactSheet::save(const std::string &path) const
                 }
             }
             label(cr, e.label + " (2 x 2)", x, bottomY + TextureRepeat * e.picture.height());
-            x += textureCell;
+            x += TextureCell;
             break;
         case Layout::Icon:
             // A checkerboard behind the icon shows which pixels the mask clears.

@@ -121,9 +121,9 @@ Raster IconEncoder::encode(const Raster &picture, const std::string &path, std::
         }
     }
 
-    constexpr unsigned xorBytes = Size * Size / 2;
-    constexpr unsigned andBytes = Size * Size / 8;
-    constexpr unsigned imageBytes = 40 + 16 * 4 + xorBytes + andBytes;
+    constexpr unsigned XorBytes = Size * Size / 2;
+    constexpr unsigned AndBytes = Size * Size / 8;
+    constexpr unsigned ImageBytes = 40 + 16 * 4 + XorBytes + AndBytes;
 
     ByteWriter w;
     // Icon directory: one image.
@@ -137,7 +137,7 @@ Raster IconEncoder::encode(const Raster &picture, const std::string &path, std::
     w.u8(0);
     w.u16(1); // planes
     w.u16(4); // bits per pixel
-    w.u32(imageBytes);
+    w.u32(ImageBytes);
     w.u32(6 + 16);
     // BITMAPINFOHEADER; the height counts the colour bitmap and the mask.
     w.u32(40);
@@ -146,7 +146,7 @@ Raster IconEncoder::encode(const Raster &picture, const std::string &path, std::
     w.u16(1);
     w.u16(4);
     w.u32(0);
-    w.u32(xorBytes + andBytes);
+    w.u32(XorBytes + AndBytes);
     w.u32(0);
     w.u32(0);
     w.u32(0);

@@ -81,11 +81,11 @@ std::string cardNumeral(int face)
     if (face == 0) {
         return "0";
     }
-    static constexpr std::array<const char *, 10> ones{"",  "I",  "II",  "III",  "IV",
+    static constexpr std::array<const char *, 10> Ones{"",  "I",  "II",  "III",  "IV",
                                                        "V", "VI", "VII", "VIII", "IX"};
-    static constexpr std::array<const char *, 3> tens{"", "X", "XX"};
-    return std::string(tens.at(static_cast<std::size_t>(face / 10))) +
-           ones.at(static_cast<std::size_t>(face % 10));
+    static constexpr std::array<const char *, 3> Tens{"", "X", "XX"};
+    return std::string(Tens.at(static_cast<std::size_t>(face / 10))) +
+           Ones.at(static_cast<std::size_t>(face % 10));
 }
 
 std::vector<PictureSpec> pictureTable()
