@@ -3,8 +3,8 @@
 
 // own
 #include "reading/deal.h"
-#include "platform/services/randomsource.h"
 #include "platform/forms/rounding.h"
+#include "platform/services/randomsource.h"
 
 // std
 #include <utility>

@@ -3,12 +3,12 @@
 
 // own
 #include "report/savetxt.h"
+#include "platform/forms/dialogaccessible.h"
+#include "platform/forms/twips.h"
 #include "platform/services/clipboardservice.h"
 #include "platform/services/clock.h"
-#include "platform/forms/dialogaccessible.h"
 #include "platform/services/linebreak.h"
 #include "platform/services/messageboxservice.h"
-#include "platform/forms/twips.h"
 #include "report/readingsource.h"
 #include "report/savereport.h"
 

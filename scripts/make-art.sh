@@ -5,7 +5,7 @@
 # assets/src/. The generator is a separate CMake project so that building the
 # program never needs the graphics libraries; run this after changing any
 # source and commit the pictures it rewrites. A contact sheet of everything
-# is left in build-art/ for review.
+# is left in build-art/ for review, and one of the finer pictures beside it.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -21,4 +21,5 @@ cmake --build "$build"
 "$build/orvessa-artgen" \
   --sources "$root/assets/src" \
   --output "$root/assets" \
-  --sheet "$build/contact-sheet.png"
+  --sheet "$build/contact-sheet.png" \
+  --finer-sheet "$build/contact-sheet-2x.png"

@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Checks the pictures built into the program byte for byte against the form
-// each one must have: the card faces, back and demonstration card, the five
-// background textures and the icon. What they show is left to the eye.
+// each one must have: the card faces, back and demonstration card with
+// their finer versions, the five background textures and the icon. What
+// they show is left to the eye.
 
 // Qt
 #include <QByteArray>
@@ -24,8 +25,9 @@ namespace {
 QByteArray embedded(const QString &name)
 {
     QFile file(QStringLiteral(":/pictures/") + name);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly)) {
         return {};
+    }
     return file.readAll();
 }
 
@@ -47,9 +49,11 @@ std::uint32_t u32(const QByteArray &bytes, qsizetype at)
 int distinctColours(const QImage &image)
 {
     QSet<QRgb> colours;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
             colours.insert(image.pixel(x, y));
+        }
+    }
     return static_cast<int>(colours.size());
 }
 
@@ -81,8 +85,9 @@ Seam seam(const QImage &image, bool columns)
 {
     const int count = columns ? image.width() : image.height();
     std::vector<double> steps;
-    for (int i = 0; i + 1 < count; ++i)
+    for (int i = 0; i + 1 < count; ++i) {
         steps.push_back(lineStep(image, columns, i, i + 1));
+    }
     std::sort(steps.begin(), steps.end());
     const double lower = steps[steps.size() / 4];
     const double upper = steps[steps.size() * 3 / 4];
@@ -97,6 +102,8 @@ class TestArtwork : public QObject {
 private slots:
     void gifFormat_data();
     void gifFormat();
+    void finerPictureFormat_data();
+    void finerPictureFormat();
     void texturesTileWithoutSeam_data();
     void texturesTileWithoutSeam();
     void seamMeasureCatchesAnEdge();
@@ -133,9 +140,10 @@ void TestArtwork::gifFormat_data()
         {"sand.gif", 106, 79, 16, 10},        {"sky.gif", 106, 79, 16, 10},
         {"water.gif", 106, 79, 16, 15},
     };
-    for (const Row &r : rows)
+    for (const Row &r : rows) {
         QTest::newRow(r.name) << QString::fromLatin1(r.name) << r.width << r.height << r.tableSize
                               << r.maxColours;
+    }
 }
 
 void TestArtwork::gifFormat()
@@ -172,8 +180,9 @@ void TestArtwork::gifFormat()
     QVERIFY2(!(imageFlags & 0x40), "interlaced");
     at += 10;
     at += 1; // LZW minimum code size
-    while (at < gif.size() && u8(gif, at) != 0)
+    while (at < gif.size() && u8(gif, at) != 0) {
         at += 1 + u8(gif, at);
+    }
     QVERIFY2(at < gif.size(), "image data runs past the end");
     at += 1; // block terminator
     QVERIFY(at < gif.size());
@@ -186,6 +195,70 @@ void TestArtwork::gifFormat()
     QVERIFY(!image.hasAlphaChannel());
     QVERIFY2(distinctColours(image) <= maxColours,
              qPrintable(QStringLiteral("%1 colours used").arg(distinctColours(image))));
+}
+
+void TestArtwork::finerPictureFormat_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("picture");
+
+    // Every card picture, the back and the demonstration card have one.
+    for (int card = 0; card < 22; ++card) {
+        const QString stem = QStringLiteral("card%1").arg(card, 2, 10, QLatin1Char('0'));
+        QTest::newRow(qPrintable(stem)) << stem + QStringLiteral("@2x.png") << stem + ".gif";
+    }
+    QTest::newRow("cardback") << QStringLiteral("cardback@2x.png")
+                              << QStringLiteral("cardback.gif");
+    QTest::newRow("cardpitch") << QStringLiteral("cardpitch@2x.png")
+                               << QStringLiteral("cardpitch.gif");
+}
+
+// The finer picture is an opaque true-colour PNG at twice the size of its
+// picture, and shows the same drawing: one built from the wrong source, or
+// committed without the other, would show as soon as the screen changes.
+void TestArtwork::finerPictureFormat()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, picture);
+
+    const QByteArray png = embedded(name);
+    QVERIFY2(!png.isEmpty(), "picture missing from the resources");
+    QVERIFY(png.size() > 33);
+    QCOMPARE(png.left(8), QByteArray("\x89PNG\r\n\x1a\n", 8));
+    QCOMPARE(png.mid(12, 4), QByteArray("IHDR"));
+    const auto u32be = [&](qsizetype at) {
+        return u8(png, at) << 24 | u8(png, at + 1) << 16 | u8(png, at + 2) << 8 | u8(png, at + 3);
+    };
+    QCOMPARE(u32be(16), 400u);
+    QCOMPARE(u32be(20), 480u);
+    QCOMPARE(u8(png, 24), 8u); // bits per channel
+    QCOMPARE(u8(png, 25), 2u); // RGB: no palette, no alpha
+    QCOMPARE(u8(png, 28), 0u); // not interlaced
+
+    const QImage finer = QImage::fromData(png, "PNG");
+    QVERIFY(!finer.isNull());
+    QCOMPARE(finer.size(), QSize(400, 480));
+    QVERIFY(!finer.hasAlphaChannel());
+
+    const QImage small =
+        QImage::fromData(embedded(picture), "GIF").convertToFormat(QImage::Format_RGB32);
+    QVERIFY(!small.isNull());
+    const QImage reduced =
+        finer.convertToFormat(QImage::Format_RGB32)
+            .scaled(small.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // Mean difference per channel: a few steps for the same drawing (edges
+    // and the small picture's palette), several tens for another picture.
+    double sum = 0;
+    for (int y = 0; y < small.height(); ++y) {
+        for (int x = 0; x < small.width(); ++x) {
+            const QRgb p = small.pixel(x, y);
+            const QRgb q = reduced.pixel(x, y);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
+                   std::abs(qBlue(p) - qBlue(q));
+        }
+    }
+    const double mean = sum / (3.0 * small.width() * small.height());
+    QVERIFY2(mean < 15, qPrintable(QStringLiteral("differs by %1 per channel").arg(mean)));
 }
 
 void TestArtwork::texturesTileWithoutSeam_data()
@@ -220,13 +293,14 @@ void TestArtwork::texturesTileWithoutSeam()
 
     // The companion colour must read as a tone of the texture.
     double sum[3] = {};
-    for (int y = 0; y < image.height(); ++y)
+    for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             const QRgb p = image.pixel(x, y);
             sum[0] += qRed(p);
             sum[1] += qGreen(p);
             sum[2] += qBlue(p);
         }
+    }
     const double n = double(image.width()) * image.height();
     const double distance = std::hypot(sum[0] / n - companion.red(), sum[1] / n - companion.green(),
                                        sum[2] / n - companion.blue());
@@ -237,9 +311,11 @@ void TestArtwork::seamMeasureCatchesAnEdge()
 {
     // A ramp that restarts at each tile edge: the jump back is a seam.
     QImage ramp(106, 79, QImage::Format_RGB32);
-    for (int y = 0; y < ramp.height(); ++y)
-        for (int x = 0; x < ramp.width(); ++x)
+    for (int y = 0; y < ramp.height(); ++y) {
+        for (int x = 0; x < ramp.width(); ++x) {
             ramp.setPixel(x, y, qRgb(x * 2, 100, y * 3));
+        }
+    }
     QVERIFY(seam(ramp, true).wrap > seam(ramp, true).fence);
     QVERIFY(seam(ramp, false).wrap > seam(ramp, false).fence);
 }
@@ -299,8 +375,9 @@ void TestArtwork::iconFormat()
         const unsigned index = (u8(ico, pixelsAt + i / 2) >> (i % 2 ? 0 : 4)) & 0x0F;
         QVERIFY2(index == 0 || index == 7 || index == 8 || index == 15,
                  "a colour other than black, the two greys and white");
-        if (!transparent)
+        if (!transparent) {
             opaqueIndices.insert(index);
+        }
     }
     QCOMPARE(clear, 247);
     QCOMPARE(opaqueIndices, (QSet<unsigned>{0, 7, 8, 15}));
@@ -311,14 +388,16 @@ void TestArtwork::iconFormat()
     QCOMPARE(image.size(), QSize(32, 32));
     int decodedClear = 0;
     QSet<QRgb> decodedColours;
-    for (int y = 0; y < 32; ++y)
+    for (int y = 0; y < 32; ++y) {
         for (int x = 0; x < 32; ++x) {
             const QRgb p = image.pixel(x, y);
-            if (qAlpha(p) == 0)
+            if (qAlpha(p) == 0) {
                 ++decodedClear;
-            else
+            } else {
                 decodedColours.insert(p | 0xFF000000u);
+            }
         }
+    }
     QCOMPARE(decodedClear, 247);
     QCOMPARE(decodedColours, (QSet<QRgb>{qRgb(0, 0, 0), qRgb(128, 128, 128), qRgb(192, 192, 192),
                                          qRgb(255, 255, 255)}));

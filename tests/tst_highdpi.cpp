@@ -4,6 +4,7 @@
 // own
 #include "platform/forms/drawingsurface.h"
 #include "platform/forms/twips.h"
+#include "support/dealscript.h"
 #include "support/testwindow.h"
 #include "window/deck.h"
 
@@ -36,6 +37,8 @@ class TestHighDpi : public QObject {
 private Q_SLOTS:
     void windowKeepsItsTwipsGeometry();
     void slotsDrawAtDevicePixels();
+    void turnedCardIsPaintedFromItsFinerPicture();
+    void demonstrationCardShowsItsFinerPicture();
     void surfaceKeepsWhatWasPaintedWhenThePixelRatioChanges();
 };
 
@@ -81,6 +84,51 @@ void TestHighDpi::slotsDrawAtDevicePixels()
         // Face or back, the picture covers the slot.
         QVERIFY2(share(surface, qRgb(0, 192, 0)) < 5, qPrintable(QString::number(i)));
     }
+}
+
+// The face enlarged from 200 x 240 looks soft beside the text; a turned
+// card must be its finer picture brought to the slot's device pixels.
+void TestHighDpi::turnedCardIsPaintedFromItsFinerPicture()
+{
+    test::TestWindow t(test::dealScript({1, 1, 1}, {17, 4, 8}));
+    CardsF &w = *t.window;
+    test::CardsFView v(w);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    v.turnSlot(0);
+    QCOMPARE(v.nameLabel(0)->caption(), QStringLiteral("THE STAR"));
+
+    const Deck &deck = Deck::instance();
+    const QImage finer = deck.finerPicture(deck.Card(17));
+    QCOMPARE(finer.size(), QSize(400, 480));
+
+    const PictureBox *slot = v.slot(0);
+    const QSize drawn(qRound(slot->widthTwips() * 2 / twipsPerPixelX()),
+                      qRound(slot->heightTwips() * 2 / twipsPerPixelY()));
+    const auto at = [&](const QImage &picture) {
+        QImage scaled = picture.convertToFormat(QImage::Format_RGB32)
+                            .scaled(drawn, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        return scaled.copy(QRect(QPoint(0, 0), slot->surface().image().size()));
+    };
+    QImage shown = slot->surface().image();
+    shown.setDevicePixelRatio(1.0);
+    QCOMPARE(shown, at(finer));
+    QVERIFY(shown != at(deck.Card(17)));
+}
+
+// The Instructions demonstration sets the picture rather than painting it.
+void TestHighDpi::demonstrationCardShowsItsFinerPicture()
+{
+    const Deck &deck = Deck::instance();
+    DrawingSurface surface;
+    surface.resize(QSize(200, 240), 2.0);
+    surface.setPicture(deck.CardPitch());
+    QImage shown = surface.image();
+    shown.setDevicePixelRatio(1.0);
+    QCOMPARE(shown, deck.finerPicture(deck.CardPitch()).convertToFormat(QImage::Format_RGB32));
+
+    // A picture that is none of the store's cards is painted as it is.
+    QVERIFY(deck.finerPicture(deck.BackGnd(0)).isNull());
 }
 
 void TestHighDpi::surfaceKeepsWhatWasPaintedWhenThePixelRatioChanges()

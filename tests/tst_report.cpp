@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // own
-#include "platform/services/clock.h"
 #include "platform/forms/twips.h"
+#include "platform/services/clock.h"
 #include "report/savetxt.h"
 #include "support/dealscript.h"
 #include "support/testwindow.h"

@@ -3,6 +3,7 @@
 
 // own
 #include "window/deck.h"
+#include "platform/forms/drawingsurface.h"
 #include "platform/forms/twips.h"
 
 // Qt
@@ -43,7 +44,25 @@ QSizeF boxSize(const QImage &image, int border)
                   (image.height() + 2 * border) * twipsPerPixelY());
 }
 
+bool isSame(const QImage &slot, const QImage &picture)
+{
+    return !slot.isNull() && slot.cacheKey() == picture.cacheKey();
+}
+
+QString cardStem(int card)
+{
+    return QStringLiteral("card%1").arg(card, 2, 10, QLatin1Char('0'));
+}
+
 } // namespace
+
+Deck::Deck()
+{
+    // Every surface asks the store, the only holder of pictures, for the
+    // finer drawing of what it is handed.
+    DrawingSurface::setFinerPictures(
+        [](const QImage &picture) { return Deck::instance().finerPicture(picture); });
+}
 
 const Deck &Deck::instance()
 {
@@ -53,8 +72,7 @@ const Deck &Deck::instance()
 
 const QImage &Deck::Card(int card) const
 {
-    return picture(m_cards.at(card),
-                   QStringLiteral("card%1.gif").arg(card, 2, 10, QLatin1Char('0')), "GIF");
+    return picture(m_cards.at(card), cardStem(card) + QLatin1String(".gif"), "GIF");
 }
 
 const QImage &Deck::CardBack() const
@@ -76,6 +94,24 @@ const QImage &Deck::BackGnd(int texture) const
 const QImage &Deck::icon() const
 {
     return picture(m_icon, QStringLiteral("orvessa.ico"), "ICO");
+}
+
+QImage Deck::finerPicture(const QImage &shown) const
+{
+    // Only pictures already decoded can have been handed to a surface.
+    for (std::size_t card = 0; card < m_cards.size(); ++card) {
+        if (isSame(m_cards[card], shown)) {
+            return picture(m_finerCards[card], cardStem(int(card)) + QLatin1String("@2x.png"),
+                           "PNG");
+        }
+    }
+    if (isSame(m_cardBack, shown)) {
+        return picture(m_finerCardBack, QStringLiteral("cardback@2x.png"), "PNG");
+    }
+    if (isSame(m_cardPitch, shown)) {
+        return picture(m_finerCardPitch, QStringLiteral("cardpitch@2x.png"), "PNG");
+    }
+    return QImage();
 }
 
 QSizeF Deck::cardSize(int card) const

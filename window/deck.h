@@ -30,6 +30,13 @@ public:
     const QImage &BackGnd(int texture) const;
     const QImage &icon() const;
 
+    // The same drawing as one of the store's card pictures (a face, the
+    // back or the demonstration card) at twice its size, for screens with
+    // more device pixels than logical ones; a null image for any other
+    // picture. Decoded the first time it is asked for, so that a screen at
+    // one device pixel per logical pixel never pays for them.
+    QImage finerPicture(const QImage &picture) const;
+
     // The sizes the store reports in twips: a picture box is its picture
     // plus its border (one pixel around a face, two around the card back
     // and the demonstration card); a texture holder has no border.
@@ -39,12 +46,15 @@ public:
     QSizeF backGndSize(int texture) const;
 
 private:
-    Deck() = default;
+    Deck();
 
     mutable std::array<QImage, 22> m_cards;
+    mutable std::array<QImage, 22> m_finerCards;
     mutable std::array<QImage, TextureCount> m_textures;
     mutable QImage m_cardBack;
     mutable QImage m_cardPitch;
+    mutable QImage m_finerCardBack;
+    mutable QImage m_finerCardPitch;
     mutable QImage m_icon;
 };
 

@@ -13,6 +13,21 @@ namespace orvessa {
 
 namespace {
 
+DrawingSurface::FinerPictures finerPictures = nullptr;
+
+// At one device pixel per logical pixel the picture itself is exact; above
+// that, enlarging it would look soft beside the text.
+QImage forRatio(const QImage &picture, qreal devicePixelRatio)
+{
+    if (devicePixelRatio > 1.0 && finerPictures != nullptr) {
+        QImage finer = finerPictures(picture);
+        if (!finer.isNull()) {
+            return finer;
+        }
+    }
+    return picture;
+}
+
 // Every pass of a resize, and every deal, paints the same few pictures at
 // the same size into several slots; scaling once per picture and size
 // saves most of that work.
@@ -46,6 +61,11 @@ QImage scaledPicture(const QImage &picture, const QSize &size, bool mirrorX, boo
 
 } // namespace
 
+void DrawingSurface::setFinerPictures(FinerPictures lookup)
+{
+    finerPictures = lookup;
+}
+
 DrawingSurface::DrawingSurface() : m_backColor(0, 192, 0) {}
 
 void DrawingSurface::setBackColor(const QColor &colour)
@@ -64,7 +84,9 @@ void DrawingSurface::fillBackground(QImage &target) const
     if (!m_picture.isNull()) {
         QPainter painter(&target);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(QRectF(QPointF(0, 0), QSizeF(m_picture.size())), m_picture);
+        // The picture's own size in logical pixels, whichever drawing fills it.
+        painter.drawImage(QRectF(QPointF(0, 0), QSizeF(m_picture.size())),
+                          forRatio(m_picture, target.devicePixelRatio()));
     }
 }
 
@@ -111,7 +133,8 @@ void DrawingSurface::paintPicture(const QImage &picture, double x, double y, dou
     if (x1 <= x0 || y1 <= y0) {
         return;
     }
-    const QImage scaled = scaledPicture(picture, QSize(x1 - x0, y1 - y0), width < 0, height < 0);
+    const QImage scaled =
+        scaledPicture(forRatio(picture, m_ratio), QSize(x1 - x0, y1 - y0), width < 0, height < 0);
     QImage &target = m_image;
     const qreal ratio = target.devicePixelRatio();
     target.setDevicePixelRatio(1.0);

@@ -17,6 +17,13 @@ namespace orvessa {
 // device pixels so pictures stay sharp on high-dpi screens.
 class DrawingSurface {
 public:
+    // The finer version of a picture, drawn at twice its size for screens
+    // with more device pixels than logical ones, or a null image when it has
+    // none. The surface paints whatever it is handed; the picture's owner
+    // knows whether a finer drawing exists.
+    using FinerPictures = QImage (*)(const QImage &picture);
+    static void setFinerPictures(FinerPictures lookup);
+
     DrawingSurface();
 
     QColor backColor() const { return m_backColor; }
@@ -28,7 +35,9 @@ public:
     void resize(const QSize &logicalSize, qreal devicePixelRatio);
     QSize logicalSize() const { return m_logicalSize; }
 
-    // Paints the picture stretched into the rectangle. A negative width
+    // Paints the picture stretched into the rectangle; above one device
+    // pixel per logical pixel its finer version, where it has one. A
+    // negative width
     // mirrors it left-right with x as the right edge, a negative height
     // top-bottom with y as the bottom edge; both turn it by 180 degrees
     // within the same rectangle.
@@ -38,7 +47,8 @@ public:
 
     // The background picture: shown at its own size from the top-left
     // corner in place of whatever was painted, and kept under later
-    // painting when the surface grows.
+    // painting when the surface grows. Its finer version stands in for it
+    // as in paintPicture.
     void setPicture(const QImage &picture);
 
     // The surface in device pixels, with its device pixel ratio set.

@@ -15,11 +15,11 @@
 
 namespace {
 
-constexpr int kMargin = 16;
-constexpr int kLabelHeight = 22;
-constexpr int kCardColumns = 6;
-constexpr int kTextureRepeat = 2;
-constexpr int kIconZoom = 6;
+constexpr int Margin = 16;
+constexpr int LabelHeight = 22;
+constexpr int CardColumns = 6;
+constexpr int TextureRepeat = 2;
+constexpr int IconZoom = 6;
 
 struct SurfaceDeleter {
     void operator()(cairo_surface_t *s) const { cairo_surface_destroy(s); }
@@ -34,10 +34,12 @@ using Surface = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
 Surface checked(cairo_surface_t *surface, int width, int height, const std::string &what)
 {
     Surface owned(surface);
-    if (const cairo_status_t status = cairo_surface_status(surface); status != CAIRO_STATUS_SUCCESS)
+    if (const cairo_status_t status = cairo_surface_status(surface);
+        status != CAIRO_STATUS_SUCCESS) {
         throw std::runtime_error(what + ": cannot make a " + std::to_string(width) + " x " +
                                  std::to_string(height) +
                                  " surface: " + cairo_status_to_string(status));
+    }
     return owned;
 }
 
@@ -84,21 +86,31 @@ void label(cairo_t *cr, const std::string &text, double x, double y)
 
 void ContactSheet::add(const Raster &picture, const std::string &label, Layout layout)
 {
-    entries_.push_back({picture, label, layout});
+    m_entries.push_back({picture, label, layout});
 }
 
 void ContactSheet::save(const std::string &path) const
 {
-    constexpr int cardCell = 200 + kMargin;
-    constexpr int cardRow = 240 + kLabelHeight + kMargin;
+    // The cells follow the cards' own size, so that one sheet shows the
+    // pictures and another their finer versions.
     int cards = 0;
-    for (const Entry &e : entries_)
-        cards += e.layout == Layout::Card ? 1 : 0;
-    const int cardRows = (cards + kCardColumns - 1) / kCardColumns;
-    constexpr int textureCell = 106 * kTextureRepeat + kMargin;
-    constexpr int bottomRow = 32 * kIconZoom + kLabelHeight + kMargin;
-    const int width = kMargin + std::max(kCardColumns * cardCell, 6 * textureCell + 32 * kIconZoom);
-    const int height = kMargin + cardRows * cardRow + bottomRow;
+    int cardWidth = 0;
+    int cardHeight = 0;
+    for (const Entry &e : m_entries) {
+        if (e.layout == Layout::Card) {
+            ++cards;
+            cardWidth = std::max(cardWidth, e.picture.width());
+            cardHeight = std::max(cardHeight, e.picture.height());
+        }
+    }
+    const int cardCell = cardWidth + Margin;
+    const int cardRow = cardHeight + LabelHeight + Margin;
+    const int cardRows = (cards + CardColumns - 1) / CardColumns;
+    constexpr int TextureCell = 106 * TextureRepeat + Margin;
+    const bool cardsOnly = cards == static_cast<int>(m_entries.size());
+    const int bottomRow = cardsOnly ? 0 : 32 * IconZoom + LabelHeight + Margin;
+    const int width = Margin + std::max(CardColumns * cardCell, 6 * TextureCell + 32 * IconZoom);
+    const int height = Margin + cardRows * cardRow + bottomRow;
 
     Surface sheet =
         checked(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height), width, height, path);
@@ -110,44 +122,48 @@ void ContactSheet::save(const std::string &path) const
     cairo_set_font_size(cr, 12);
 
     int card = 0;
-    int x = kMargin;
-    const int bottomY = kMargin + cardRows * cardRow;
-    for (const Entry &e : entries_) {
+    int x = Margin;
+    const int bottomY = Margin + cardRows * cardRow;
+    for (const Entry &e : m_entries) {
         switch (e.layout) {
         case Layout::Card: {
-            const double cx = kMargin + (card % kCardColumns) * cardCell;
-            const double cy = kMargin + (card / kCardColumns) * cardRow;
+            const double cx = Margin + (card % CardColumns) * cardCell;
+            const double cy = Margin + (card / CardColumns) * cardRow;
             paintScaled(cr, e.picture, cx, cy, 1);
-            label(cr, e.label, cx, cy + 240);
+            label(cr, e.label, cx, cy + cardHeight);
             ++card;
             break;
         }
         case Layout::Texture:
-            for (int ty = 0; ty < kTextureRepeat; ++ty)
-                for (int tx = 0; tx < kTextureRepeat; ++tx)
+            for (int ty = 0; ty < TextureRepeat; ++ty) {
+                for (int tx = 0; tx < TextureRepeat; ++tx) {
                     paintScaled(cr, e.picture, x + tx * e.picture.width(),
                                 bottomY + ty * e.picture.height(), 1);
-            label(cr, e.label + " (2 x 2)", x, bottomY + kTextureRepeat * e.picture.height());
-            x += textureCell;
+                }
+            }
+            label(cr, e.label + " (2 x 2)", x, bottomY + TextureRepeat * e.picture.height());
+            x += TextureCell;
             break;
         case Layout::Icon:
             // A checkerboard behind the icon shows which pixels the mask clears.
-            for (int cy = 0; cy < 32; cy += 2)
+            for (int cy = 0; cy < 32; cy += 2) {
                 for (int cx = 0; cx < 32; cx += 2) {
                     const bool dark = ((cx + cy) / 2) % 2 == 0;
                     cairo_set_source_rgb(cr, dark ? 0.6 : 0.9, dark ? 0.75 : 0.9, dark ? 0.6 : 0.9);
-                    cairo_rectangle(cr, x + cx * kIconZoom, bottomY + cy * kIconZoom, 2 * kIconZoom,
-                                    2 * kIconZoom);
+                    cairo_rectangle(cr, x + cx * IconZoom, bottomY + cy * IconZoom, 2 * IconZoom,
+                                    2 * IconZoom);
                     cairo_fill(cr);
                 }
-            paintScaled(cr, e.picture, x, bottomY, kIconZoom);
-            paintScaled(cr, e.picture, x + 32 * kIconZoom + kMargin, bottomY, 1);
-            label(cr, e.label, x, bottomY + 32 * kIconZoom);
-            x += 32 * kIconZoom + kMargin + 32 + kMargin;
+            }
+            paintScaled(cr, e.picture, x, bottomY, IconZoom);
+            paintScaled(cr, e.picture, x + 32 * IconZoom + Margin, bottomY, 1);
+            label(cr, e.label, x, bottomY + 32 * IconZoom);
+            x += 32 * IconZoom + Margin + 32 + Margin;
             break;
         }
     }
     cairo_surface_flush(sheet.get());
-    if (cairo_surface_write_to_png(sheet.get(), path.c_str()) != CAIRO_STATUS_SUCCESS)
+    if (cairo_surface_write_to_png(sheet.get(), path.c_str()) != CAIRO_STATUS_SUCCESS) {
         throw std::runtime_error(path + ": cannot write the contact sheet");
+    }
 }

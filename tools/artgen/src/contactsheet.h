@@ -27,5 +27,5 @@ private:
         std::string label;
         Layout layout;
     };
-    std::vector<Entry> entries_;
+    std::vector<Entry> m_entries;
 };

@@ -14,9 +14,9 @@
 namespace {
 
 // The family the card template letters in.
-constexpr char kFamily[] = "EB Garamond";
+constexpr char Family[] = "EB Garamond";
 
-constexpr char kRules[] = R"(<?xml version="1.0"?>
+constexpr char Rules[] = R"(<?xml version="1.0"?>
 <!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
 <fontconfig>
   <match target="font">
@@ -32,17 +32,18 @@ void FontSetup::apply()
 {
     FcConfig *config = FcInitLoadConfigAndFonts();
     if (!config ||
-        !FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8 *>(kRules),
-                                        FcTrue) ||
-        !FcConfigSetCurrent(config))
+        !FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8 *>(Rules), FcTrue) ||
+        !FcConfigSetCurrent(config)) {
         throw std::runtime_error("cannot set up fontconfig");
+    }
     // The configuration stays current for the rest of the run.
 
     // Without the font fontconfig quietly substitutes another, and every
     // card's lettering would change without a word.
-    FcPattern *pattern = FcNameParse(reinterpret_cast<const FcChar8 *>(kFamily));
-    if (!pattern)
-        throw std::runtime_error("cannot ask fontconfig for " + std::string(kFamily));
+    FcPattern *pattern = FcNameParse(reinterpret_cast<const FcChar8 *>(Family));
+    if (!pattern) {
+        throw std::runtime_error("cannot ask fontconfig for " + std::string(Family));
+    }
     FcConfigSubstitute(config, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
@@ -53,14 +54,17 @@ void FontSetup::apply()
     if (match) {
         FcChar8 *family = nullptr;
         for (int i = 0; FcPatternGetString(match, FC_FAMILY, i, &family) == FcResultMatch; ++i) {
-            if (i == 0)
+            if (i == 0) {
                 got = reinterpret_cast<const char *>(family);
-            if (FcStrCmpIgnoreCase(family, reinterpret_cast<const FcChar8 *>(kFamily)) == 0)
+            }
+            if (FcStrCmpIgnoreCase(family, reinterpret_cast<const FcChar8 *>(Family)) == 0) {
                 found = true;
+            }
         }
         FcPatternDestroy(match);
     }
-    if (!found)
-        throw std::runtime_error(std::string(kFamily) + " is not installed (fontconfig offers " +
+    if (!found) {
+        throw std::runtime_error(std::string(Family) + " is not installed (fontconfig offers " +
                                  got + ")");
+    }
 }

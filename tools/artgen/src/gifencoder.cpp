@@ -38,8 +38,9 @@ std::string gifError(int code)
 
 void check(bool ok, const std::string &what)
 {
-    if (!ok)
+    if (!ok) {
         throw std::runtime_error(what);
+    }
 }
 
 // giflib's output hook; it is C, so nothing may be thrown through it.
@@ -59,12 +60,13 @@ int appendBytes(GifFileType *gif, const GifByteType *bytes, int length)
 int GifEncoder::countColours(const Raster &picture)
 {
     std::set<std::uint32_t> colours;
-    for (int y = 0; y < picture.height(); ++y)
+    for (int y = 0; y < picture.height(); ++y) {
         for (int x = 0; x < picture.width(); ++x) {
             const std::uint8_t *p = picture.pixel(x, y);
             colours.insert(static_cast<std::uint32_t>(p[0]) << 16 |
                            static_cast<std::uint32_t>(p[1]) << 8 | p[2]);
         }
+    }
     return static_cast<int>(colours.size());
 }
 
@@ -87,10 +89,11 @@ Raster GifEncoder::encode(const Raster &picture, const Options &options, const s
     std::unique_ptr<liq_image, ImageDeleter> image(
         liq_image_create_rgba(attr.get(), picture.data(), picture.width(), picture.height(), 0));
     check(image != nullptr, path + ": cannot hand the picture to the quantiser");
-    for (const Raster::Rgb &c : options.fixedColours)
+    for (const Raster::Rgb &c : options.fixedColours) {
         liq_image_add_fixed_color(image.get(), liq_color{static_cast<unsigned char>(c[0]),
                                                          static_cast<unsigned char>(c[1]),
                                                          static_cast<unsigned char>(c[2]), 255});
+    }
 
     liq_result *rawResult = nullptr;
     check(liq_image_quantize(image.get(), attr.get(), &rawResult) == LIQ_OK,
@@ -131,11 +134,12 @@ Raster GifEncoder::encode(const Raster &picture, const Options &options, const s
     bool ok =
         EGifPutScreenDesc(gif, picture.width(), picture.height(), 8, 0, map.get()) == GIF_OK &&
         EGifPutImageDesc(gif, 0, 0, picture.width(), picture.height(), false, nullptr) == GIF_OK;
-    for (int y = 0; ok && y < picture.height(); ++y)
+    for (int y = 0; ok && y < picture.height(); ++y) {
         ok = EGifPutLine(gif,
                          indices.data() + static_cast<std::size_t>(y) *
                                               static_cast<std::size_t>(picture.width()),
                          picture.width()) == GIF_OK;
+    }
     const int writeError = gif->Error;
     const bool closed = EGifCloseFile(gif, &error) == GIF_OK;
     check(ok, path + ": " + gifError(writeError));

@@ -14,11 +14,11 @@
 // standard 16-colour palette, drawn in four greys, with a 1-bit mask.
 class IconEncoder {
 public:
-    static constexpr int kSize = 32;
-    static constexpr int kTransparentPixels = 247;
-    static constexpr int kFileSize = 766;
+    static constexpr int Size = 32;
+    static constexpr int TransparentPixels = 247;
+    static constexpr int FileSize = 766;
 
-    // `picture` is 32 x 32 with coverage in alpha. The kTransparentPixels
+    // `picture` is 32 x 32 with coverage in alpha. The TransparentPixels
     // least covered pixels become transparent. Puts the icon file's bytes in
     // `file` and returns the icon as shown (transparent pixels with alpha
     // 0); `path` names it in errors. Throws std::runtime_error when the

@@ -10,14 +10,18 @@
 #include <string>
 #include <vector>
 
+// How many times the pictures' size the finer pictures are drawn.
+inline constexpr int FinerScale = 2;
+
 // One picture the program embeds, with the format its slot demands.
 struct PictureSpec {
     enum class Kind { Face, Picture, Texture };
 
     Kind kind = Kind::Picture;
-    std::string name;   // output file name, e.g. "card07.gif"
-    std::string source; // SVG source, relative to the source folder
-    std::string label;  // caption on the contact sheet
+    std::string name;      // output file name, e.g. "card07.gif"
+    std::string source;    // SVG source, relative to the source folder
+    std::string label;     // caption on the contact sheet
+    std::string finerName; // the same drawing at FinerScale as a PNG; empty for textures
     int width = 0;
     int height = 0;
     int tableSize = 0;  // entries in the global colour table (a power of two)
@@ -30,7 +34,7 @@ struct PictureSpec {
 };
 
 // The card's name as the catalogue spells it and its number as printed.
-const char *cardName(int face);
+std::string cardName(int face);
 std::string cardNumeral(int face);
 
 // All 29 pictures in the order of the image store: faces, back, pitch,

@@ -21,70 +21,82 @@ double outlierFence(std::vector<double> steps)
 } // namespace
 
 Raster::Raster(int width, int height)
-    : width_(width), height_(height),
-      pixels_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0)
+    : m_width(width), m_height(height),
+      m_pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0)
 {}
 
 void Raster::symmetrise()
 {
-    for (int y = 0; y < (height_ + 1) / 2; ++y)
-        for (int x = 0; x < (width_ + 1) / 2; ++x) {
-            std::uint8_t *corners[4] = {pixel(x, y), pixel(width_ - 1 - x, y),
-                                        pixel(x, height_ - 1 - y),
-                                        pixel(width_ - 1 - x, height_ - 1 - y)};
+    for (int y = 0; y < (m_height + 1) / 2; ++y) {
+        for (int x = 0; x < (m_width + 1) / 2; ++x) {
+            std::uint8_t *corners[4] = {pixel(x, y), pixel(m_width - 1 - x, y),
+                                        pixel(x, m_height - 1 - y),
+                                        pixel(m_width - 1 - x, m_height - 1 - y)};
             for (int c = 0; c < 4; ++c) {
                 const int sum = corners[0][c] + corners[1][c] + corners[2][c] + corners[3][c];
                 const auto mean = static_cast<std::uint8_t>((sum + 2) / 4);
-                for (std::uint8_t *p : corners)
+                for (std::uint8_t *p : corners) {
                     p[c] = mean;
+                }
             }
         }
+    }
 }
 
 Raster::Rgb Raster::averageColour() const
 {
     std::array<double, 3> sum{};
-    for (int y = 0; y < height_; ++y)
-        for (int x = 0; x < width_; ++x)
-            for (int c = 0; c < 3; ++c)
+    for (int y = 0; y < m_height; ++y) {
+        for (int x = 0; x < m_width; ++x) {
+            for (int c = 0; c < 3; ++c) {
                 sum[c] += pixel(x, y)[c];
-    const double n = static_cast<double>(width_) * height_;
+            }
+        }
+    }
+    const double n = static_cast<double>(m_width) * m_height;
     Rgb mean{};
-    for (int c = 0; c < 3; ++c)
+    for (int c = 0; c < 3; ++c) {
         mean[c] = static_cast<int>(sum[c] / n + 0.5);
+    }
     return mean;
 }
 
 double Raster::columnStep(int left, int right) const
 {
     double sum = 0;
-    for (int y = 0; y < height_; ++y)
-        for (int c = 0; c < 3; ++c)
+    for (int y = 0; y < m_height; ++y) {
+        for (int c = 0; c < 3; ++c) {
             sum += std::abs(pixel(left, y)[c] - pixel(right, y)[c]);
-    return sum / height_;
+        }
+    }
+    return sum / m_height;
 }
 
 double Raster::rowStep(int top, int bottom) const
 {
     double sum = 0;
-    for (int x = 0; x < width_; ++x)
-        for (int c = 0; c < 3; ++c)
+    for (int x = 0; x < m_width; ++x) {
+        for (int c = 0; c < 3; ++c) {
             sum += std::abs(pixel(x, top)[c] - pixel(x, bottom)[c]);
-    return sum / width_;
+        }
+    }
+    return sum / m_width;
 }
 
 Raster::Seam Raster::columnSeam() const
 {
     std::vector<double> steps;
-    for (int x = 0; x + 1 < width_; ++x)
+    for (int x = 0; x + 1 < m_width; ++x) {
         steps.push_back(columnStep(x, x + 1));
-    return {columnStep(width_ - 1, 0), outlierFence(steps)};
+    }
+    return {columnStep(m_width - 1, 0), outlierFence(steps)};
 }
 
 Raster::Seam Raster::rowSeam() const
 {
     std::vector<double> steps;
-    for (int y = 0; y + 1 < height_; ++y)
+    for (int y = 0; y + 1 < m_height; ++y) {
         steps.push_back(rowStep(y, y + 1));
-    return {rowStep(height_ - 1, 0), outlierFence(steps)};
+    }
+    return {rowStep(m_height - 1, 0), outlierFence(steps)};
 }

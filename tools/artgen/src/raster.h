@@ -16,14 +16,14 @@ public:
     Raster() = default;
     Raster(int width, int height);
 
-    int width() const { return width_; }
-    int height() const { return height_; }
-    bool empty() const { return width_ == 0 || height_ == 0; }
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+    bool empty() const { return m_width == 0 || m_height == 0; }
 
-    std::uint8_t *data() { return pixels_.data(); }
-    const std::uint8_t *data() const { return pixels_.data(); }
-    std::uint8_t *pixel(int x, int y) { return pixels_.data() + offset(x, y); }
-    const std::uint8_t *pixel(int x, int y) const { return pixels_.data() + offset(x, y); }
+    std::uint8_t *data() { return m_pixels.data(); }
+    const std::uint8_t *data() const { return m_pixels.data(); }
+    std::uint8_t *pixel(int x, int y) { return m_pixels.data() + offset(x, y); }
+    const std::uint8_t *pixel(int x, int y) const { return m_pixels.data() + offset(x, y); }
 
     // Makes the picture exactly symmetric left-right and top-bottom by
     // averaging each pixel with its three mirror images. The rasteriser's
@@ -50,14 +50,14 @@ public:
 private:
     std::size_t offset(int x, int y) const
     {
-        return (static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+        return (static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width) +
                 static_cast<std::size_t>(x)) *
                4;
     }
     double columnStep(int left, int right) const;
     double rowStep(int top, int bottom) const;
 
-    int width_ = 0;
-    int height_ = 0;
-    std::vector<std::uint8_t> pixels_;
+    int m_width = 0;
+    int m_height = 0;
+    std::vector<std::uint8_t> m_pixels;
 };

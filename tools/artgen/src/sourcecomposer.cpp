@@ -20,8 +20,9 @@ void substitute(std::string &text, const std::string &placeholder, const std::st
                 const std::string &what)
 {
     std::size_t at = text.find(placeholder);
-    if (at == std::string::npos)
+    if (at == std::string::npos) {
         throw std::runtime_error(what + ": no " + placeholder + " to replace");
+    }
     while (at != std::string::npos) {
         text.replace(at, placeholder.size(), value);
         at = text.find(placeholder, at + value.size());
@@ -33,21 +34,23 @@ std::string withoutDeclaration(std::string text)
 {
     if (text.rfind("<?xml", 0) == 0) {
         const std::size_t end = text.find("?>");
-        if (end != std::string::npos)
+        if (end != std::string::npos) {
             text.erase(0, end + 2);
+        }
     }
     return text;
 }
 
 } // namespace
 
-SourceComposer::SourceComposer(std::filesystem::path sourceDir) : dir_(std::move(sourceDir)) {}
+SourceComposer::SourceComposer(std::filesystem::path sourceDir) : m_dir(std::move(sourceDir)) {}
 
 std::string SourceComposer::readFile(const std::filesystem::path &path)
 {
     std::ifstream in(path, std::ios::binary);
-    if (!in)
+    if (!in) {
         throw std::runtime_error(path.string() + ": cannot read");
+    }
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
@@ -55,20 +58,21 @@ std::string SourceComposer::readFile(const std::filesystem::path &path)
 
 std::string SourceComposer::emblem() const
 {
-    return withoutDeclaration(readFile(dir_ / "emblem.svg"));
+    return withoutDeclaration(readFile(m_dir / "emblem.svg"));
 }
 
 std::string SourceComposer::card(int face) const
 {
-    std::string text = readFile(dir_ / "card-template.svg");
+    std::string text = readFile(m_dir / "card-template.svg");
     char stem[8];
     std::snprintf(stem, sizeof stem, "%02d", face);
-    const std::filesystem::path fragment = dir_ / "faces" / (std::string(stem) + ".svg");
+    const std::filesystem::path fragment = m_dir / "faces" / (std::string(stem) + ".svg");
     // Every face has its subject; a card drawn without one would be
     // committed as if it were finished.
-    if (!std::filesystem::exists(fragment))
+    if (!std::filesystem::exists(fragment)) {
         throw std::runtime_error(fragment.string() + ": missing, so " + cardName(face) +
                                  " would have no subject");
+    }
     const std::string subject = readFile(fragment);
     const std::string what = "card-template.svg";
     // The subject goes in last so that nothing inside a fragment is mistaken
@@ -81,8 +85,9 @@ std::string SourceComposer::card(int face) const
 
 std::string SourceComposer::picture(const std::string &file) const
 {
-    std::string text = readFile(dir_ / file);
-    if (text.find("@EMBLEM@") != std::string::npos)
+    std::string text = readFile(m_dir / file);
+    if (text.find("@EMBLEM@") != std::string::npos) {
         substitute(text, "@EMBLEM@", emblem(), file);
+    }
     return text;
 }

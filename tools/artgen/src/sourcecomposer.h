@@ -27,5 +27,5 @@ public:
 private:
     std::string emblem() const;
 
-    std::filesystem::path dir_;
+    std::filesystem::path m_dir;
 };

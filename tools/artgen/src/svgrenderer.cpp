@@ -35,8 +35,9 @@ Raster SvgRenderer::render(const std::string &svg, int width, int height, const 
         reinterpret_cast<const guint8 *>(svg.data()), svg.size(), &error));
     if (!handle) {
         std::string message = what + ": " + (error ? error->message : "cannot parse SVG");
-        if (error)
+        if (error) {
             g_error_free(error);
+        }
         throw std::runtime_error(message);
     }
     rsvg_handle_set_dpi(handle.get(), 96.0);
@@ -46,10 +47,11 @@ Raster SvgRenderer::render(const std::string &svg, int width, int height, const 
     // A failed surface still comes back as an object that draws nothing, and
     // reading it would give no pixels at all.
     if (const cairo_status_t status = cairo_surface_status(surface.get());
-        status != CAIRO_STATUS_SUCCESS)
+        status != CAIRO_STATUS_SUCCESS) {
         throw std::runtime_error(what + ": cannot make a " + std::to_string(width) + " x " +
                                  std::to_string(height) +
                                  " surface: " + cairo_status_to_string(status));
+    }
     std::unique_ptr<cairo_t, ContextDeleter> cr(cairo_create(surface.get()));
     // The GIF pictures are opaque: whatever their source leaves uncovered
     // shows white. Only the icon keeps its coverage for the mask.
@@ -61,8 +63,9 @@ Raster SvgRenderer::render(const std::string &svg, int width, int height, const 
     const RsvgRectangle viewport{0, 0, static_cast<double>(width), static_cast<double>(height)};
     if (!rsvg_handle_render_document(handle.get(), cr.get(), &viewport, &error)) {
         std::string message = what + ": " + (error ? error->message : "cannot render SVG");
-        if (error)
+        if (error) {
             g_error_free(error);
+        }
         throw std::runtime_error(message);
     }
     cairo_surface_flush(surface.get());
