@@ -66,7 +66,9 @@ void DrawingSurface::setFinerPictures(FinerPictures lookup)
     finerPictures = lookup;
 }
 
-DrawingSurface::DrawingSurface() : m_backColor(0, 192, 0) {}
+// White, as a fresh picture box is; the window gives each surface its
+// colour before it is shown.
+DrawingSurface::DrawingSurface() : m_backColor(Qt::white) {}
 
 void DrawingSurface::setBackColor(const QColor &colour)
 {
