@@ -3,8 +3,9 @@
 
 // One drag of the main window's frame, handled as the program handles it:
 // the resize event, every nested pass with its scaling and its three slot
-// renders, and the single resize of the window that settles it. Side by
-// side with one plain repaint of the same window, and as a multiple of it.
+// renders, the single resize of the window that settles it, and the
+// repaint that shows it. Side by side with one plain repaint of the same
+// window, and as a multiple of it.
 
 // own
 #include "platform/qtclipboard.h"
@@ -94,36 +95,53 @@ private:
     std::unique_ptr<orvessa::CardsF> m_window;
 };
 
-// The median time of one plain repaint of the whole window, in seconds.
-double plainRepaintSeconds(orvessa::CardsF &window)
+double seconds(Clock::time_point from, Clock::time_point to)
 {
-    std::vector<double> times;
-    for (int i = 0; i < 201; ++i) {
-        const auto start = Clock::now();
-        window.repaint();
-        times.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+    return std::chrono::duration<double>(to - from).count();
+}
+
+double median(std::vector<double> values)
+{
+    if (values.empty()) {
+        return 0;
     }
-    std::nth_element(times.begin(), times.begin() + 100, times.end());
-    return times[100];
+    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+    std::nth_element(values.begin(), middle, values.end());
+    return *middle;
 }
 
-// Times one drag as the benchmark's own clock, and adds it to the total.
-template <typename Drag> void timeDrag(benchmark::State &state, double &total, Drag drag)
+// Every iteration times one drag, the repaint that shows it, and one plain
+// repaint of the settled window, alternated in the same run so that the
+// machine's load weighs on all three alike. The benchmark's own time is
+// the drag with its repaint: a drag costs what it takes until the screen
+// shows it, however the work is split between the passes and the paint.
+template <typename Drag> void timeDrags(benchmark::State &state, ShownWindow &window, Drag drag)
 {
-    const auto start = Clock::now();
-    drag();
-    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    state.SetIterationTime(seconds);
-    total += seconds;
-}
-
-void reportAgainstRepaint(benchmark::State &state, orvessa::CardsF &window, int passes,
-                          double seconds)
-{
-    const double drags = static_cast<double>(state.iterations());
-    const double perDrag = seconds / drags;
-    state.counters["passes_per_drag"] = passes / drags;
-    state.counters["x_plain_repaint"] = perDrag / plainRepaintSeconds(window);
+    std::vector<double> drags;
+    std::vector<double> shown;
+    std::vector<double> repaints;
+    const int before = window->resizePasses();
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        drag();
+        const auto dragged = Clock::now();
+        window->repaint();
+        const auto painted = Clock::now();
+        window->repaint();
+        const auto plain = Clock::now();
+        state.SetIterationTime(seconds(start, painted));
+        drags.push_back(seconds(start, dragged));
+        shown.push_back(seconds(start, painted));
+        repaints.push_back(seconds(painted, plain));
+    }
+    const double count = static_cast<double>(state.iterations());
+    const double repaint = median(repaints);
+    state.counters["passes_per_drag"] = (window->resizePasses() - before) / count;
+    state.counters["median_drag_shown_us"] = median(shown) * 1e6;
+    state.counters["median_drag_only_us"] = median(drags) * 1e6;
+    state.counters["median_plain_repaint_us"] = repaint * 1e6;
+    state.counters["x_plain_repaint"] = repaint > 0 ? median(shown) / repaint : 0;
+    state.counters["drag_only_x_plain_repaint"] = repaint > 0 ? median(drags) / repaint : 0;
 }
 
 // A live drag: the height one pixel up, then back, each settled by the
@@ -131,15 +149,11 @@ void reportAgainstRepaint(benchmark::State &state, orvessa::CardsF &window, int 
 void BM_DragOnePixel(benchmark::State &state)
 {
     ShownWindow window;
-    double seconds = 0;
-    const int before = window->resizePasses();
     bool grown = false;
-    for (auto _ : state) {
-        const double width = window->outerWidth();
-        timeDrag(state, seconds, [&] { window.drag(width, grown ? 6135 : 6150); });
+    timeDrags(state, window, [&] {
+        window.drag(window->outerWidth(), grown ? 6135 : 6150);
         grown = !grown;
-    }
-    reportAgainstRepaint(state, *window, window->resizePasses() - before, seconds);
+    });
 }
 
 // The longest drag the rules know: a width past its limit, which three
@@ -147,12 +161,7 @@ void BM_DragOnePixel(benchmark::State &state)
 void BM_DragWidthPastTheLimit(benchmark::State &state)
 {
     ShownWindow window;
-    double seconds = 0;
-    const int before = window->resizePasses();
-    for (auto _ : state) {
-        timeDrag(state, seconds, [&] { window.drag(12000, 6135); });
-    }
-    reportAgainstRepaint(state, *window, window->resizePasses() - before, seconds);
+    timeDrags(state, window, [&] { window.drag(12000, 6135); });
 }
 
 // What the drags are measured against: painting the whole window once.
@@ -166,6 +175,7 @@ void BM_PlainRepaint(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_DragOnePixel)->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_DragWidthPastTheLimit)->UseManualTime()->Unit(benchmark::kMicrosecond);
+// At least 15 of each, as the figures are medians on a loaded machine.
+BENCHMARK(BM_DragOnePixel)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(0.5);
+BENCHMARK(BM_DragWidthPastTheLimit)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(0.5);
 BENCHMARK(BM_PlainRepaint)->Unit(benchmark::kMicrosecond);
