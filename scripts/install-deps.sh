@@ -12,7 +12,9 @@ build_pkgs=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-d
 # accessibility bus) and the validators for the desktop files.
 test_pkgs=(xvfb openbox xdotool x11-utils imagemagick xclip dbus-daemon dbus-bin
            at-spi2-core python3 python3-pyatspi desktop-file-utils appstream)
-bench_pkgs=(libbenchmark-dev)
+# The benchmarks count instructions under callgrind and measure a real
+# window on a private X server that openbox manages, resized with xdotool.
+bench_pkgs=(libbenchmark-dev valgrind python3 xvfb openbox xdotool x11-utils)
 # CPack's Debian generator works out the package's dependencies with
 # dpkg-shlibdeps and stops without file(1).
 package_pkgs=(file dpkg-dev)
