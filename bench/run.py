@@ -267,11 +267,141 @@ def ratio(app, bare):
     return app / bare if bare else float("nan")
 
 
+SECTIONS = ("startup", "x11", "drag", "sweep")
+
+
+def measure(args, env, log):
+    """Runs the chosen sections; returns their raw results by name."""
+    offscreen = dict(env, QT_QPA_PLATFORM="offscreen")
+    got = {}
+    if "startup" in args.only:
+        log(f"start-up offscreen, {args.runs} runs each, alternated")
+        got["offscreen"] = startups(args, offscreen)
+        log("start-up offscreen under callgrind")
+        got["offscreen_instructions"] = startup_instructions(args, offscreen, "offscreen")
+    if "x11" in args.only:
+        log("real X window: Xvfb + openbox")
+        with Desktop(env) as desktop:
+            xenv = dict(desktop.env, QT_QPA_PLATFORM="xcb")
+            log(f"start-up in a real X window, {args.runs} runs each, alternated")
+            got["x11"] = startups(args, xenv)
+            log("start-up in a real X window under callgrind")
+            got["x11_instructions"] = startup_instructions(args, xenv, "x11")
+            log(f"resizes handed over by openbox, {args.runs} each, alternated")
+            got["resize_cpu"] = resizes(args, xenv)
+    if "drag" in args.only:
+        log("one pixel of drag, in-process")
+        got["drag"] = drag_times(args, offscreen)
+        log("one pixel of drag under callgrind")
+        got["drag_instructions"] = drag_instructions(args, offscreen)
+    if "sweep" in args.only:
+        log("surface buffers over a drag through the whole range")
+        got["surfaces"] = sweep(args, offscreen)
+    return got
+
+
+def table(args, got):
+    rows = []
+
+    def row(figure, target, measured, met, note=""):
+        rows.append((figure, target, measured, "yes" if met else "NO", note))
+
+    def med(runs, key):
+        return median([r[key] for r in runs])
+
+    n = args.runs
+    t = TARGETS["startup_ratio"]
+
+    def startup_rows(where, runs, counts, cpu_key, cpu_label, ir_key, ir_label):
+        r = ratio(med(runs["app"], "wall"), med(runs["bare"], "wall"))
+        row(f"Start-up {where}, wall time to first frame", f"<= {t:.2f}x bare",
+            f"{med(runs['app'], 'wall') * 1e3:.1f} ms vs {med(runs['bare'], 'wall') * 1e3:.1f} ms"
+            f" = {r:.3f}x", r <= t, f"median of {n}, alternated")
+        r = ratio(med(runs["app"], cpu_key), med(runs["bare"], cpu_key))
+        row(f"Start-up {where}, CPU time {cpu_label}", f"<= {t:.2f}x bare",
+            f"{med(runs['app'], cpu_key) * 1e3:.1f} ms vs "
+            f"{med(runs['bare'], cpu_key) * 1e3:.1f} ms = {r:.3f}x", r <= t,
+            f"median of {n}, alternated")
+        for key, label in ((ir_key, ir_label), ("frame", "to first frame")):
+            r = ratio(counts["app"][key], counts["bare"][key])
+            row(f"Start-up {where}, instructions {label}", f"<= {t:.2f}x bare",
+                f"{counts['app'][key] / 1e6:.1f} M vs {counts['bare'][key] / 1e6:.1f} M"
+                f" = {r:.3f}x", r <= t, "callgrind")
+            if key == "frame":
+                break
+
+    def memory_row(where, runs):
+        m = TARGETS["memory_mib"]
+        app = max(run["peak_kib"] for run in runs["app"]) / 1024
+        bare = max(run["peak_kib"] for run in runs["bare"]) / 1024
+        row(f"Peak resident memory, {where}", f"<= bare + {m:.0f} MiB",
+            f"{app:.1f} MiB vs {bare:.1f} MiB = +{app - bare:.1f} MiB", app - bare <= m,
+            "highest of the runs, to first frame")
+
+    if "offscreen" in got:
+        startup_rows("offscreen", got["offscreen"], got["offscreen_instructions"], "frame_cpu",
+                     "to first frame", "frame", "to first frame")
+    if "x11" in got:
+        # The window is mapped before the first frame; the figure that
+        # counts is the CPU time before it maps.
+        startup_rows("in X", got["x11"], got["x11_instructions"], "map_cpu",
+                     "before the window maps", "mapped", "before the window maps")
+    if "offscreen" in got:
+        memory_row("offscreen", got["offscreen"])
+    if "x11" in got:
+        memory_row("in X", got["x11"])
+        cpu = got["resize_cpu"]
+        t = TARGETS["resize_ratio"]
+        r = ratio(median(cpu["app"]), median(cpu["bare"]))
+        row("Resize handed over by openbox, CPU time", f"<= {t:.0f}x bare",
+            f"{median(cpu['app']) * 1e3:.2f} ms vs {median(cpu['bare']) * 1e3:.2f} ms"
+            f" = {r:.2f}x", r <= t, f"median of {n}, alternated, corner 1 px")
+    if "drag" in got:
+        drag, drag_ir = got["drag"], got["drag_instructions"]
+        t = TARGETS["drag_repaints"]
+        r = drag["x_plain_repaint"]
+        row("One pixel of drag, shown on screen", f"<= {t:.0f} plain repaints",
+            f"{drag['median_drag_shown_us']:.0f} us vs {drag['median_plain_repaint_us']:.0f} us"
+            f" = {r:.1f} repaints", r <= t,
+            f"median of {drag['iterations']}, alternated in one run")
+        r = ratio(drag_ir["drag"], drag_ir["repaint"])
+        row("One pixel of drag, shown on screen, instructions", f"<= {t:.0f} plain repaints",
+            f"{drag_ir['drag'] / 1e6:.2f} M vs {drag_ir['repaint'] / 1e6:.2f} M"
+            f" = {r:.1f} repaints", r <= t, "callgrind")
+        r = drag["drag_only_x_plain_repaint"]
+        row("  (the drag's passes alone, no repaint)", "for reference",
+            f"{drag['median_drag_only_us']:.0f} us = {r:.1f} repaints; "
+            f"{drag_ir['drag-only'] / 1e6:.2f} M instructions", True, "")
+    if "surfaces" in got:
+        surfaces = got["surfaces"]
+        steps = max(s for s, _ in surfaces.values())
+        extra = sum(max(0, buffers - 1) for _, buffers in surfaces.values())
+        detail = ", ".join(f"{name} {buffers}" for name, (_, buffers) in surfaces.items())
+        row("Surface allocations, drag through 0.8-1.25x", "none after each surface's first",
+            f"{extra} after the first ({detail} buffers)", extra <= TARGETS["reallocations"],
+            f"{steps} one-pixel steps")
+    return rows
+
+
+def print_table(rows):
+    headers = ("Figure", "Target", "Measured", "Met?", "How")
+    widths = [max(len(str(r[i])) for r in rows + [headers]) for i in range(5)]
+    print()
+    print(" | ".join(h.ljust(w) for h, w in zip(headers, widths)).rstrip())
+    print("-+-".join("-" * w for w in widths))
+    for r in rows:
+        print(" | ".join(str(c).ljust(w) for c, w in zip(r, widths)).rstrip())
+    print()
+    print("Times are medians on a shared machine and move with its load; the "
+          "instruction counts are the steady figures.")
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--bench-dir", required=True)
-    parser.add_argument("--runs", type=int, default=15)
-    parser.add_argument("--out")
+    parser.add_argument("--runs", type=int, default=15, help="at least 15")
+    parser.add_argument("--out", help="where callgrind's files and summary.json go")
+    parser.add_argument("--only", nargs="+", choices=SECTIONS, default=list(SECTIONS))
     args = parser.parse_args()
     args.runs = max(args.runs, 15)
     for tool in ("valgrind", "Xvfb", "openbox", "xdotool", "xprop"):
@@ -286,119 +416,19 @@ def main():
     # No session bus: neither window should wait for one or start one.
     env["DBUS_SESSION_BUS_ADDRESS"] = "unix:path=" + os.path.join(runtime, "no-bus")
     env.pop("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", None)
-    offscreen = dict(env, QT_QPA_PLATFORM="offscreen")
-
-    rows = []
-
-    def row(figure, target, measured, met, note=""):
-        rows.append((figure, target, measured, "yes" if met else "NO", note))
 
     def log(what):
         print(f"run.py: {what}", file=sys.stderr, flush=True)
 
-    log(f"start-up offscreen, {args.runs} runs each, alternated")
-    off = startups(args, offscreen)
-    log("start-up offscreen under callgrind")
-    off_ir = startup_instructions(args, offscreen, "offscreen")
-    log("real X window: Xvfb + openbox")
-    with Desktop(env) as desktop:
-        xenv = dict(desktop.env, QT_QPA_PLATFORM="xcb")
-        log(f"start-up in a real X window, {args.runs} runs each, alternated")
-        xon = startups(args, xenv)
-        log("start-up in a real X window under callgrind")
-        x_ir = startup_instructions(args, xenv, "x11")
-        log(f"resizes handed over by openbox, {args.runs} each, alternated")
-        resize_cpu = resizes(args, xenv)
-    log("one pixel of drag, in-process")
-    drag = drag_times(args, offscreen)
-    log("one pixel of drag under callgrind")
-    drag_ir = drag_instructions(args, offscreen)
-    log("surface buffers over a drag through the whole range")
-    surfaces = sweep(args, offscreen)
-    shutil.rmtree(runtime, ignore_errors=True)
-
-    def med(runs, key):
-        return median([r[key] for r in runs])
-
-    n = args.runs
-    t = TARGETS["startup_ratio"]
-    r = ratio(med(off["app"], "wall"), med(off["bare"], "wall"))
-    row("Start-up offscreen, wall time to first frame", f"<= {t:.2f}x bare",
-        f"{med(off['app'], 'wall') * 1e3:.1f} ms vs {med(off['bare'], 'wall') * 1e3:.1f} ms"
-        f" = {r:.3f}x", r <= t, f"median of {n}, alternated")
-    r = ratio(med(off["app"], "frame_cpu"), med(off["bare"], "frame_cpu"))
-    row("Start-up offscreen, CPU time to first frame", f"<= {t:.2f}x bare",
-        f"{med(off['app'], 'frame_cpu') * 1e3:.1f} ms vs "
-        f"{med(off['bare'], 'frame_cpu') * 1e3:.1f} ms = {r:.3f}x", r <= t, f"median of {n}")
-    r = ratio(off_ir["app"]["frame"], off_ir["bare"]["frame"])
-    row("Start-up offscreen, instructions to first frame", f"<= {t:.2f}x bare",
-        f"{off_ir['app']['frame'] / 1e6:.1f} M vs {off_ir['bare']['frame'] / 1e6:.1f} M"
-        f" = {r:.3f}x", r <= t, "callgrind")
-    r = ratio(med(xon["app"], "map_cpu"), med(xon["bare"], "map_cpu"))
-    row("Start-up in X, CPU time before the window maps", f"<= {t:.2f}x bare",
-        f"{med(xon['app'], 'map_cpu') * 1e3:.1f} ms vs "
-        f"{med(xon['bare'], 'map_cpu') * 1e3:.1f} ms = {r:.3f}x", r <= t,
-        f"median of {n}, alternated")
-    r = ratio(x_ir["app"]["mapped"], x_ir["bare"]["mapped"])
-    row("Start-up in X, instructions before the window maps", f"<= {t:.2f}x bare",
-        f"{x_ir['app']['mapped'] / 1e6:.1f} M vs {x_ir['bare']['mapped'] / 1e6:.1f} M"
-        f" = {r:.3f}x", r <= t, "callgrind")
-    r = ratio(med(xon["app"], "wall"), med(xon["bare"], "wall"))
-    row("Start-up in X, wall time to first frame", f"<= {t:.2f}x bare",
-        f"{med(xon['app'], 'wall') * 1e3:.1f} ms vs {med(xon['bare'], 'wall') * 1e3:.1f} ms"
-        f" = {r:.3f}x", r <= t, f"median of {n}, alternated")
-    r = ratio(x_ir["app"]["frame"], x_ir["bare"]["frame"])
-    row("Start-up in X, instructions to first frame", f"<= {t:.2f}x bare",
-        f"{x_ir['app']['frame'] / 1e6:.1f} M vs {x_ir['bare']['frame'] / 1e6:.1f} M"
-        f" = {r:.3f}x", r <= t, "callgrind")
-    m = TARGETS["memory_mib"]
-    for name, runs in (("offscreen", off), ("in X", xon)):
-        app = max(run["peak_kib"] for run in runs["app"]) / 1024
-        bare = max(run["peak_kib"] for run in runs["bare"]) / 1024
-        row(f"Peak resident memory, {name}", f"<= bare + {m:.0f} MiB",
-            f"{app:.1f} MiB vs {bare:.1f} MiB = +{app - bare:.1f} MiB", app - bare <= m,
-            "highest of the runs, to first frame")
-    t = TARGETS["resize_ratio"]
-    r = ratio(median(resize_cpu["app"]), median(resize_cpu["bare"]))
-    row("Resize handed over by openbox, CPU time", f"<= {t:.0f}x bare",
-        f"{median(resize_cpu['app']) * 1e3:.2f} ms vs {median(resize_cpu['bare']) * 1e3:.2f} ms"
-        f" = {r:.2f}x", r <= t, f"median of {n}, alternated, corner 1 px")
-    t = TARGETS["drag_repaints"]
-    r = drag["x_plain_repaint"]
-    row("One pixel of drag, shown on screen", f"<= {t:.0f} plain repaints",
-        f"{drag['median_drag_shown_us']:.0f} us vs {drag['median_plain_repaint_us']:.0f} us"
-        f" = {r:.1f} repaints", r <= t,
-        f"median of {drag['iterations']}, alternated in one run")
-    r = ratio(drag_ir["drag"], drag_ir["repaint"])
-    row("One pixel of drag, shown on screen, instructions", f"<= {t:.0f} plain repaints",
-        f"{drag_ir['drag'] / 1e6:.2f} M vs {drag_ir['repaint'] / 1e6:.2f} M = {r:.1f} repaints",
-        r <= t, "callgrind")
-    r = drag["drag_only_x_plain_repaint"]
-    row("  (the drag's passes alone, no repaint)", "for reference",
-        f"{drag['median_drag_only_us']:.0f} us = {r:.1f} repaints; "
-        f"{drag_ir['drag-only'] / 1e6:.2f} M instructions", True, "")
-    steps = max(s for s, _ in surfaces.values())
-    extra = sum(max(0, buffers - 1) for _, buffers in surfaces.values())
-    detail = ", ".join(f"{name} {buffers}" for name, (_, buffers) in surfaces.items())
-    row("Surface allocations, drag through 0.8-1.25x", "none after each surface's first",
-        f"{extra} after the first ({detail} buffers)", extra <= TARGETS["reallocations"],
-        f"{steps} one-pixel steps")
-
-    headers = ("Figure", "Target", "Measured", "Met?", "How")
-    widths = [max(len(str(r[i])) for r in rows + [headers]) for i in range(5)]
-    line = " | ".join(h.ljust(w) for h, w in zip(headers, widths))
-    print()
-    print(line)
-    print("-+-".join("-" * w for w in widths))
-    for r in rows:
-        print(" | ".join(str(c).ljust(w) for c, w in zip(r, widths)))
-    print()
-    print("Times are medians on a shared machine and move with its load; the "
-          "instruction counts are the steady figures.")
+    try:
+        got = measure(args, env, log)
+    finally:
+        shutil.rmtree(runtime, ignore_errors=True)
+    rows = table(args, got)
+    print_table(rows)
     with open(os.path.join(args.out, "summary.json"), "w") as f:
-        json.dump({"offscreen": off, "x11": xon, "offscreen_instructions": off_ir,
-                   "x11_instructions": x_ir, "resize_cpu": resize_cpu, "drag": drag,
-                   "drag_instructions": drag_ir, "surfaces": surfaces}, f, indent=1)
+        json.dump(got, f, indent=1)
+    # Figures are reported, not enforced: a missed target is not a failed run.
     return 0
 
 
