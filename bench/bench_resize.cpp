@@ -8,6 +8,7 @@
 // window, and as a multiple of it.
 
 // own
+#include "bench/barewindow.h"
 #include "platform/qtclipboard.h"
 #include "platform/qtmessagebox.h"
 #include "platform/systemclock.h"
@@ -16,6 +17,7 @@
 
 // Qt
 #include <QApplication>
+#include <QMainWindow>
 
 // std
 #include <benchmark/benchmark.h>
@@ -115,28 +117,25 @@ double median(std::vector<double> values)
 // machine's load weighs on all three alike. The benchmark's own time is
 // the drag with its repaint: a drag costs what it takes until the screen
 // shows it, however the work is split between the passes and the paint.
-template <typename Drag> void timeDrags(benchmark::State &state, ShownWindow &window, Drag drag)
+template <typename Drag> void timeDrags(benchmark::State &state, QWidget &window, Drag drag)
 {
     std::vector<double> drags;
     std::vector<double> shown;
     std::vector<double> repaints;
-    const int before = window->resizePasses();
     for (auto _ : state) {
         const auto start = Clock::now();
         drag();
         const auto dragged = Clock::now();
-        window->repaint();
+        window.repaint();
         const auto painted = Clock::now();
-        window->repaint();
+        window.repaint();
         const auto plain = Clock::now();
         state.SetIterationTime(seconds(start, painted));
         drags.push_back(seconds(start, dragged));
         shown.push_back(seconds(start, painted));
         repaints.push_back(seconds(painted, plain));
     }
-    const double count = static_cast<double>(state.iterations());
     const double repaint = median(repaints);
-    state.counters["passes_per_drag"] = (window->resizePasses() - before) / count;
     state.counters["median_drag_shown_us"] = median(shown) * 1e6;
     state.counters["median_drag_only_us"] = median(drags) * 1e6;
     state.counters["median_plain_repaint_us"] = repaint * 1e6;
@@ -144,16 +143,24 @@ template <typename Drag> void timeDrags(benchmark::State &state, ShownWindow &wi
     state.counters["drag_only_x_plain_repaint"] = repaint > 0 ? median(drags) / repaint : 0;
 }
 
+void countPasses(benchmark::State &state, ShownWindow &window, int before)
+{
+    state.counters["passes_per_drag"] =
+        (window->resizePasses() - before) / static_cast<double>(state.iterations());
+}
+
 // A live drag: the height one pixel up, then back, each settled by the
 // width following it (two passes).
 void BM_DragOnePixel(benchmark::State &state)
 {
     ShownWindow window;
+    const int before = window->resizePasses();
     bool grown = false;
-    timeDrags(state, window, [&] {
+    timeDrags(state, *window, [&] {
         window.drag(window->outerWidth(), grown ? 6135 : 6150);
         grown = !grown;
     });
+    countPasses(state, window, before);
 }
 
 // The longest drag the rules know: a width past its limit, which three
@@ -161,7 +168,27 @@ void BM_DragOnePixel(benchmark::State &state)
 void BM_DragWidthPastTheLimit(benchmark::State &state)
 {
     ShownWindow window;
-    timeDrags(state, window, [&] { window.drag(12000, 6135); });
+    const int before = window->resizePasses();
+    timeDrags(state, *window, [&] { window.drag(12000, 6135); });
+    countPasses(state, window, before);
+}
+
+// The same one-pixel drag of a bare QMainWindow with the same menus, the
+// corner out and back as the program's rules settle it: what Qt itself
+// spends resizing and repainting a window, against its plain repaint.
+void BM_BareDragOnePixel(benchmark::State &state)
+{
+    application();
+    QMainWindow window;
+    orvessa::bench::addBareMenus(window);
+    window.show();
+    QCoreApplication::processEvents();
+    const QSize start = window.size();
+    bool grown = false;
+    timeDrags(state, window, [&] {
+        window.resize(grown ? start : start + QSize(1, 1));
+        grown = !grown;
+    });
 }
 
 // What the drags are measured against: painting the whole window once.
@@ -178,4 +205,5 @@ void BM_PlainRepaint(benchmark::State &state)
 // At least 15 of each, as the figures are medians on a loaded machine.
 BENCHMARK(BM_DragOnePixel)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(0.5);
 BENCHMARK(BM_DragWidthPastTheLimit)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(0.5);
+BENCHMARK(BM_BareDragOnePixel)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(0.5);
 BENCHMARK(BM_PlainRepaint)->Unit(benchmark::kMicrosecond);

@@ -27,6 +27,7 @@
 // that own them.
 
 // own
+#include "bench/barewindow.h"
 #include "platform/qtclipboard.h"
 #include "platform/qtmessagebox.h"
 #include "platform/qtreportfile.h"
@@ -37,7 +38,6 @@
 // Qt
 #include <QApplication>
 #include <QMainWindow>
-#include <QMenuBar>
 #include <QTimer>
 #include <QWindow>
 
@@ -75,38 +75,6 @@ void say(const std::string &line)
     std::fputs(line.c_str(), stdout);
     std::fputc('\n', stdout);
     std::fflush(stdout);
-}
-
-void bareMenus(QMainWindow &window)
-{
-    QMenuBar *bar = window.menuBar();
-    QMenu *file = bar->addMenu(QStringLiteral("File"));
-    file->addAction(QStringLiteral("New Reading"));
-    file->addSeparator();
-    file->addAction(QStringLiteral("Save as TXT"));
-    QMenu *options = bar->addMenu(QStringLiteral("Options"));
-    for (const char *caption : {"Reversal", "Duplicate", "Mouse Pointer"}) {
-        QAction *entry = options->addAction(QString::fromLatin1(caption));
-        entry->setCheckable(true);
-        entry->setChecked(true);
-    }
-    QMenu *background = options->addMenu(QStringLiteral("Background"));
-    for (const char *caption : {"Red", "Green", "Yellow", "Blue", "Magenta", "Cyan", "White", "",
-                                "Fire", "Grass", "Sand", "Sky", "Water"}) {
-        if (*caption) {
-            background->addAction(QString::fromLatin1(caption));
-        } else {
-            background->addSeparator();
-        }
-    }
-    options->addSeparator();
-    options->addAction(QStringLiteral("Save Options"))->setEnabled(false);
-    QMenu *help = bar->addMenu(QStringLiteral("Help"));
-    help->addAction(QStringLiteral("Instructions"));
-    help->addAction(QStringLiteral("About"));
-    // The size the program's window first shows at: 9195 x 6135 twips, as
-    // its frame is still unknown then.
-    window.resize(613, 409);
 }
 
 // The services the program's main() hands its window.
@@ -395,7 +363,7 @@ int main(int argc, char **argv)
     QApplication::setDesktopFileName(QStringLiteral("example.orvessa.Tarot"));
     if (kind == "bare") {
         QMainWindow window;
-        bareMenus(window);
+        orvessa::bench::addBareMenus(window);
         if (mode == "startup") {
             return runStartup(window);
         }
