@@ -238,11 +238,14 @@ def resizes(args, env):
 def drag_times(args, env):
     out = os.path.join(args.out, "drag.json")
     subprocess.run([os.path.join(args.bench_dir, "orvessa-bench"),
-                    "--benchmark_filter=BM_DragOnePixel", f"--benchmark_out={out}",
+                    "--benchmark_filter=^BM_(Bare)?DragOnePixel", f"--benchmark_out={out}",
                     "--benchmark_out_format=json"],
                    env=env, check=True, stdout=subprocess.DEVNULL)
     with open(out) as f:
-        return json.load(f)["benchmarks"][0]
+        runs = {b["name"].split("/")[0]: b for b in json.load(f)["benchmarks"]}
+    drag = runs["BM_DragOnePixel"]
+    drag["bare"] = runs["BM_BareDragOnePixel"]
+    return drag
 
 
 def drag_instructions(args, env, steps=20):
@@ -372,6 +375,10 @@ def table(args, got):
         row("  (the drag's passes alone, no repaint)", "for reference",
             f"{drag['median_drag_only_us']:.0f} us = {r:.1f} repaints; "
             f"{drag_ir['drag-only'] / 1e6:.2f} M instructions", True, "")
+        bare = drag["bare"]
+        row("  (the bare window's one pixel of drag, shown)", "for reference",
+            f"{bare['median_drag_shown_us']:.0f} us = {bare['x_plain_repaint']:.1f} of its own "
+            f"plain repaints ({bare['median_plain_repaint_us']:.0f} us)", True, "")
     if "surfaces" in got:
         surfaces = got["surfaces"]
         steps = max(s for s, _ in surfaces.values())
