@@ -51,11 +51,13 @@ QApplication &application()
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
-    static QApplication app(argc, argv);
+    // Never destroyed: at exit, after main(), Qt's own globals may already
+    // be gone, and tearing the application down is no part of a benchmark.
+    static QApplication *const app = new QApplication(argc, argv);
     if (!previousHandler) {
         previousHandler = qInstallMessageHandler(quietSizeHints);
     }
-    return app;
+    return *app;
 }
 
 // A shown main window at its start size, with the Past card turned so that
