@@ -44,12 +44,14 @@ art:
 	bash scripts/make-art.sh
 
 # A build folder of its own, so that the benchmarks stay out of the others.
+# The in-process benchmarks first, then every target beside its figure,
+# measured against a bare window offscreen and on a private X desktop.
 bench:
 	bash scripts/install-deps.sh bench
 	cmake -S . -B $(BENCH_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVESSA_WERROR=ON -DORVESSA_BENCH=ON
 	cmake --build $(BENCH_BUILD)
-	QT_QPA_PLATFORM=offscreen ./$(BENCH_BUILD)/bench/orvessa-bench-startup
 	QT_QPA_PLATFORM=offscreen ./$(BENCH_BUILD)/bench/orvessa-bench
+	/usr/bin/python3 bench/run.py --bench-dir $(BENCH_BUILD)/bench
 
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)

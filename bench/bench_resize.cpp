@@ -3,10 +3,13 @@
 
 // One drag of the main window's frame, handled as the program handles it:
 // the resize event, every nested pass with its scaling and its three slot
-// renders, and the single resize of the window that settles it. Side by
-// side with one plain repaint of the same window, and as a multiple of it.
+// renders, the single resize of the window that settles it, and the
+// repaint that shows it. Side by side with one plain repaint of the same
+// window, and as a multiple of it.
 
 // own
+#include "bench/barewindow.h"
+#include "bench/cardslots.h"
 #include "platform/forms/picturebox.h"
 #include "platform/services/qtclipboard.h"
 #include "platform/services/qtmessagebox.h"
@@ -16,7 +19,7 @@
 
 // Qt
 #include <QApplication>
-#include <QKeyEvent>
+#include <QMainWindow>
 
 // std
 #include <benchmark/benchmark.h>
@@ -50,11 +53,13 @@ QApplication &application()
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
-    static QApplication app(argc, argv);
+    // Never destroyed: at exit, after main(), Qt's own globals may already
+    // be gone, and tearing the application down is no part of a benchmark.
+    static QApplication *const app = new QApplication(argc, argv);
     if (!previousHandler) {
         previousHandler = qInstallMessageHandler(quietSizeHints);
     }
-    return app;
+    return *app;
 }
 
 // A shown main window at its start size, with the Past card turned so that
@@ -83,17 +88,7 @@ public:
     }
 
 private:
-    // The window keeps its slots to itself: find the Past one as a screen
-    // reader would, and turn it as the keyboard does.
-    void turnPastCard()
-    {
-        for (auto *slot : m_window->findChildren<orvessa::PictureBox *>()) {
-            if (slot->accessibleName().startsWith(QLatin1String("Past"))) {
-                QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier);
-                QCoreApplication::sendEvent(slot, &space);
-            }
-        }
-    }
+    void turnPastCard() { orvessa::bench::turn(*orvessa::bench::cardSlots(*m_window).at(0)); }
 
     orvessa::Services services()
     {
@@ -108,36 +103,56 @@ private:
     std::unique_ptr<orvessa::CardsF> m_window;
 };
 
-// The median time of one plain repaint of the whole window, in seconds.
-double plainRepaintSeconds(orvessa::CardsF &window)
+double seconds(Clock::time_point from, Clock::time_point to)
 {
-    std::vector<double> times;
-    for (int i = 0; i < 201; ++i) {
-        const auto start = Clock::now();
-        window.repaint();
-        times.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+    return std::chrono::duration<double>(to - from).count();
+}
+
+double median(std::vector<double> values)
+{
+    if (values.empty()) {
+        return 0;
     }
-    std::nth_element(times.begin(), times.begin() + 100, times.end());
-    return times[100];
+    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+    std::nth_element(values.begin(), middle, values.end());
+    return *middle;
 }
 
-// Times one drag as the benchmark's own clock, and adds it to the total.
-template <typename Drag> void timeDrag(benchmark::State &state, double &total, Drag drag)
+// Every iteration times one drag, the repaint that shows it, and one plain
+// repaint of the settled window, alternated in the same run so that the
+// machine's load weighs on all three alike. The benchmark's own time is
+// the drag with its repaint: a drag costs what it takes until the screen
+// shows it, however the work is split between the passes and the paint.
+template <typename Drag> void timeDrags(benchmark::State &state, QWidget &window, Drag drag)
 {
-    const auto start = Clock::now();
-    drag();
-    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    state.SetIterationTime(seconds);
-    total += seconds;
+    std::vector<double> drags;
+    std::vector<double> shown;
+    std::vector<double> repaints;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        drag();
+        const auto dragged = Clock::now();
+        window.repaint();
+        const auto painted = Clock::now();
+        window.repaint();
+        const auto plain = Clock::now();
+        state.SetIterationTime(seconds(start, painted));
+        drags.push_back(seconds(start, dragged));
+        shown.push_back(seconds(start, painted));
+        repaints.push_back(seconds(painted, plain));
+    }
+    const double repaint = median(repaints);
+    state.counters["median_drag_shown_us"] = median(shown) * 1e6;
+    state.counters["median_drag_only_us"] = median(drags) * 1e6;
+    state.counters["median_plain_repaint_us"] = repaint * 1e6;
+    state.counters["x_plain_repaint"] = repaint > 0 ? median(shown) / repaint : 0;
+    state.counters["drag_only_x_plain_repaint"] = repaint > 0 ? median(drags) / repaint : 0;
 }
 
-void reportAgainstRepaint(benchmark::State &state, orvessa::CardsF &window, int passes,
-                          double seconds)
+void countPasses(benchmark::State &state, ShownWindow &window, int before)
 {
-    const double drags = static_cast<double>(state.iterations());
-    const double perDrag = seconds / drags;
-    state.counters["passes_per_drag"] = passes / drags;
-    state.counters["x_plain_repaint"] = perDrag / plainRepaintSeconds(window);
+    state.counters["passes_per_drag"] =
+        (window->resizePasses() - before) / static_cast<double>(state.iterations());
 }
 
 // A live drag: the height one pixel up, then back, each settled by the
@@ -145,15 +160,13 @@ void reportAgainstRepaint(benchmark::State &state, orvessa::CardsF &window, int 
 void BM_DragOnePixel(benchmark::State &state)
 {
     ShownWindow window;
-    double seconds = 0;
     const int before = window->resizePasses();
     bool grown = false;
-    for (auto _ : state) {
-        const double width = window->outerWidth();
-        timeDrag(state, seconds, [&] { window.drag(width, grown ? 6135 : 6150); });
+    timeDrags(state, *window, [&] {
+        window.drag(window->outerWidth(), grown ? 6135 : 6150);
         grown = !grown;
-    }
-    reportAgainstRepaint(state, *window, window->resizePasses() - before, seconds);
+    });
+    countPasses(state, window, before);
 }
 
 // The longest drag the rules know: a width past its limit, which three
@@ -161,12 +174,27 @@ void BM_DragOnePixel(benchmark::State &state)
 void BM_DragWidthPastTheLimit(benchmark::State &state)
 {
     ShownWindow window;
-    double seconds = 0;
     const int before = window->resizePasses();
-    for (auto _ : state) {
-        timeDrag(state, seconds, [&] { window.drag(12000, 6135); });
-    }
-    reportAgainstRepaint(state, *window, window->resizePasses() - before, seconds);
+    timeDrags(state, *window, [&] { window.drag(12000, 6135); });
+    countPasses(state, window, before);
+}
+
+// The same one-pixel drag of a bare QMainWindow with the same menus, the
+// corner out and back as the program's rules settle it: what Qt itself
+// spends resizing and repainting a window, against its plain repaint.
+void BM_BareDragOnePixel(benchmark::State &state)
+{
+    application();
+    QMainWindow window;
+    orvessa::bench::addBareMenus(window);
+    window.show();
+    QCoreApplication::processEvents();
+    const QSize start = window.size();
+    bool grown = false;
+    timeDrags(state, window, [&] {
+        window.resize(grown ? start : start + QSize(1, 1));
+        grown = !grown;
+    });
 }
 
 // What the drags are measured against: painting the whole window once.
@@ -180,6 +208,8 @@ void BM_PlainRepaint(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_DragOnePixel)->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_DragWidthPastTheLimit)->UseManualTime()->Unit(benchmark::kMicrosecond);
+// At least 15 of each, as the figures are medians on a loaded machine.
+BENCHMARK(BM_DragOnePixel)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(0.5);
+BENCHMARK(BM_DragWidthPastTheLimit)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(0.5);
+BENCHMARK(BM_BareDragOnePixel)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(0.5);
 BENCHMARK(BM_PlainRepaint)->Unit(benchmark::kMicrosecond);

@@ -11,13 +11,15 @@ build_pkgs=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-d
 # run (X server, window manager, input, screenshots, clipboard, the
 # accessibility bus), the validators for the desktop files, reuse, which
 # checks that every file names its licence, and what the style check needs
-# to parse every source: the benchmarks' and the art tool's libraries (their
-# headers only; neither is built for the tests).
+# to parse every source: the benchmarks' and the art tool's libraries and
+# valgrind's headers (only to parse; neither is built for the tests).
 test_pkgs=(xvfb openbox xdotool x11-utils imagemagick xclip dbus-daemon dbus-bin
            at-spi2-core python3 python3-pyatspi desktop-file-utils appstream reuse
-           clang-format clang-tidy libbenchmark-dev
+           clang-format clang-tidy libbenchmark-dev valgrind
            librsvg2-dev libcairo2-dev libfontconfig-dev libimagequant-dev libgif-dev)
-bench_pkgs=(libbenchmark-dev)
+# The benchmarks count instructions under callgrind and measure a real
+# window on a private X server that openbox manages, resized with xdotool.
+bench_pkgs=(libbenchmark-dev valgrind python3 xvfb openbox xdotool x11-utils)
 # CPack's Debian generator works out the package's dependencies with
 # dpkg-shlibdeps and stops without file(1); lintian judges the result, in
 # the test suite as well.
