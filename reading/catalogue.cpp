@@ -6,7 +6,6 @@
 
 // std
 #include <cstddef>
-#include <string_view>
 
 namespace orvessa {
 
@@ -19,8 +18,10 @@ namespace {
 // hundred characters. A reading shows three cards' texts side by side, so they
 // vary how they open from card to card, and each card keeps to one voice,
 // speaking either to "you" or of "the querent".
+// Each entry is marked with its card's number and name for whoever edits
+// the texts; the names themselves are CardNames, which the art tool letters
+// on the pictures too.
 struct CardText {
-    const char *name;
     const char *upright[SlotCount];  // Past, Present, Future
     const char *reversed[SlotCount]; // Past, Present, Future
 };
@@ -29,8 +30,8 @@ struct CardText {
 // apostrophe U+2019 in the upright texts of THE HIGH PRIESTESS; it is spelled
 // as a universal character name so that the source stays plain ASCII.
 constexpr CardText CardTexts[CardCount] = {
-    {"THE FOOL",
-     {"You set out lightly, with more trust than plans. That first unguarded step has opened a new "
+    // 0: THE FOOL
+    {{"You set out lightly, with more trust than plans. That first unguarded step has opened a new "
       "road.",
       "A fresh start is calling. You are free to step into the unknown with a light heart.",
       "An open road lies ahead. Take the first step gladly, and a new adventure will meet you "
@@ -41,8 +42,8 @@ constexpr CardText CardTexts[CardCount] = {
       "Haste and hesitation will both pull at you. One careful look, then one brave step, will "
       "keep you moving."}},
 
-    {"THE MAGICIAN",
-     {"Every tool lay ready on the table, and the querent used each one. Ideas have taken solid "
+    // 1: THE MAGICIAN
+    {{"Every tool lay ready on the table, and the querent used each one. Ideas have taken solid "
       "shape.",
       "Skill meets purpose. The querent is turning plans into deeds, with every resource within "
       "reach.",
@@ -54,8 +55,8 @@ constexpr CardText CardTexts[CardCount] = {
       "Untried skills will wait for a clear purpose. Smooth words from others will promise more "
       "than they hold."}},
 
-    {"THE HIGH PRIESTESS",
-     {"You trusted what you couldn\u2019t yet explain. A quiet inner knowing has guided you well.",
+    // 2: THE HIGH PRIESTESS
+    {{"You trusted what you couldn\u2019t yet explain. A quiet inner knowing has guided you well.",
       "Beneath the noise of the day, the heart\u2019s quiet voice is speaking. You are ready to "
       "listen.",
       "An inner knowing will guide your next step. Trust what you can\u2019t yet explain, and let "
@@ -66,16 +67,16 @@ constexpr CardText CardTexts[CardCount] = {
       "Buried feelings will ask to be heard. Quiet time will bring your inner voice back within "
       "reach."}},
 
-    {"THE EMPRESS",
-     {"Fertile times. Material wealth. Needs that were fulfilled.",
+    // 3: THE EMPRESS
+    {{"Fertile times. Material wealth. Needs that were fulfilled.",
       "Fertility, material wealth. Needs are being fulfilled.",
       "Fertility to come. Material wealth. Needs will be fulfilled."},
      {"Infertile times. Resources have been frittered away. A loss has been suffered.",
       "Infertility. The frittering away of resources. A loss.",
       "Infertility yet to come. Frittering away of resources. Losses will be incurred."}},
 
-    {"THE EMPEROR",
-     {"A steady hand set things in order. Firm structure and sound rules have given you solid "
+    // 4: THE EMPEROR
+    {{"A steady hand set things in order. Firm structure and sound rules have given you solid "
       "ground.",
       "Your affairs are in firm hands. You are leading with discipline and a clear sense of order.",
       "Order is on its way. Firm decisions and steady leadership will give your plans a frame to "
@@ -87,8 +88,8 @@ constexpr CardText CardTexts[CardCount] = {
       "A contest of wills will chafe for a while. A looser grip will let order return in a gentler "
       "form."}},
 
-    {"THE HIEROPHANT",
-     {"A teacher or a trusted tradition showed the way. The querent has learned from those who "
+    // 5: THE HIEROPHANT
+    {{"A teacher or a trusted tradition showed the way. The querent has learned from those who "
       "came before.",
       "Shared belief and proven ways. The querent is finding guidance within a community or a "
       "teaching.",
@@ -100,8 +101,8 @@ constexpr CardText CardTexts[CardCount] = {
       "Convention will feel too narrow. The querent will go looking for a belief that fits, "
       "wherever it leads."}},
 
-    {"THE LOVERS",
-     {"A heartfelt choice has brought you close to someone. Your values and desires stood in "
+    // 6: THE LOVERS
+    {{"A heartfelt choice has brought you close to someone. Your values and desires stood in "
       "harmony.",
       "A bond of the heart. You are making a choice in which love and your values agree.",
       "A meaningful union is about to form. The choice before you will bring heart and values "
@@ -110,8 +111,8 @@ constexpr CardText CardTexts[CardCount] = {
       "Desire is pulling one way and conscience another. You are finding it hard to choose.",
       "A choice will test a close bond. Taking time to know your own heart will ease the strain."}},
 
-    {"THE CHARIOT",
-     {"Sheer resolve carried the querent through. Opposing pulls were held in check, and the "
+    // 7: THE CHARIOT
+    {{"Sheer resolve carried the querent through. Opposing pulls were held in check, and the "
       "ground was won.",
       "Willpower in motion. The querent is holding a firm course toward a goal, reins gathered "
       "tight.",
@@ -123,8 +124,8 @@ constexpr CardText CardTexts[CardCount] = {
       "Progress will stall until the scattered aims are gathered. Then the journey will move "
       "forward again."}},
 
-    {"STRENGTH",
-     {"Quiet courage saw you through. Patience and kindness have tamed what force could not.",
+    // 8: STRENGTH
+    {{"Quiet courage saw you through. Patience and kindness have tamed what force could not.",
       "You are meeting a fierce challenge with a calm hand and steady nerve. Patience is winning "
       "out.",
       "Courage will rise in you when it is needed. A soft touch will master what force alone "
@@ -135,8 +136,8 @@ constexpr CardText CardTexts[CardCount] = {
       "Old doubts will return to test your nerve. Gentleness with yourself will restore your "
       "confidence."}},
 
-    {"THE HERMIT",
-     {"Solitude brought clarity. In quiet reflection the querent has found a light to walk by.",
+    // 9: THE HERMIT
+    {{"Solitude brought clarity. In quiet reflection the querent has found a light to walk by.",
       "A lantern held in the dark. The querent is withdrawing for a while to seek answers within.",
       "Ahead lies a quiet retreat, and with it wisdom. In silence the querent will find what noise "
       "has hidden."},
@@ -147,8 +148,8 @@ constexpr CardText CardTexts[CardCount] = {
       "Too much seclusion will leave the querent without counsel. Reaching out will light the way "
       "back."}},
 
-    {"THE WHEEL OF FORTUNE",
-     {"Events turned in your favour. A lucky chance has set a new cycle in motion.",
+    // 10: THE WHEEL OF FORTUNE
+    {{"Events turned in your favour. A lucky chance has set a new cycle in motion.",
       "A turning point. Circumstances are shifting, and luck is moving in your direction.",
       "The next turn favours you. A new cycle is about to begin, and chance and timing will carry "
       "you upward."},
@@ -157,8 +158,8 @@ constexpr CardText CardTexts[CardCount] = {
       "Outside forces will slow you for a while. Letting the cycle run its course will bring the "
       "next turn."}},
 
-    {"JUSTICE",
-     {"The scales came to rest. A fair decision has been reached, and the truth has been weighed.",
+    // 11: JUSTICE
+    {{"The scales came to rest. A fair decision has been reached, and the truth has been weighed.",
       "Each side is being weighed with care. The querent is facing cause and effect with clear, "
       "honest eyes.",
       "In the end, fairness will prevail. Honest dealings will be rewarded, and legal matters "
@@ -169,8 +170,8 @@ constexpr CardText CardTexts[CardCount] = {
       "A lopsided verdict will need patience. Honest accounts, given in time, will bring the "
       "balance back."}},
 
-    {"THE HANGED MAN",
-     {"You let go and waited. Seen from a new angle, an old problem has shown its other side.",
+    // 12: THE HANGED MAN
+    {{"You let go and waited. Seen from a new angle, an old problem has shown its other side.",
       "Action is suspended for now. You are letting go, and a new way of seeing is slowly coming "
       "into focus.",
       "A pause will prove worthwhile. Letting go will show you the matter from an unexpected "
@@ -181,8 +182,8 @@ constexpr CardText CardTexts[CardCount] = {
       "Delays will linger while you hold on. Once you release the old way, the wait will come to "
       "an end."}},
 
-    {"DEATH",
-     {"One chapter has closed for good. That ending cleared the ground for a deep transformation.",
+    // 13: DEATH
+    {{"One chapter has closed for good. That ending cleared the ground for a deep transformation.",
       "Transformation. An old phase is ending, and the querent is making room for what comes next.",
       "An ending is near, and with it a fresh start. Something old will fall away so the querent "
       "can begin anew."},
@@ -192,8 +193,8 @@ constexpr CardText CardTexts[CardCount] = {
       "the old.",
       "Fear of endings will slow a needed change. Once the old is released, renewal will follow."}},
 
-    {"TEMPERANCE",
-     {"Patience paid off. You have blended opposites into a calm and healing middle way.",
+    // 14: TEMPERANCE
+    {{"Patience paid off. You have blended opposites into a calm and healing middle way.",
       "You are mixing each measure with care. A calm middle way is forming, and patience is paying "
       "off.",
       "Harmony will grow out of patience. Opposing forces will settle into a steady, healing "
@@ -204,8 +205,8 @@ constexpr CardText CardTexts[CardCount] = {
       "Impatience will unsettle a delicate balance. Slowing down will let you find your own "
       "measure again."}},
 
-    {"THE DEVIL",
-     {"Desire held the querent fast. A habit or an attachment had tightened its grip over time.",
+    // 15: THE DEVIL
+    {{"Desire held the querent fast. A habit or an attachment had tightened its grip over time.",
       "A craving or a tie is binding the querent. The chains are looser than they feel.",
       "Temptation will gather force. A material lure or an old craving will try to take hold of "
       "the querent."},
@@ -216,8 +217,8 @@ constexpr CardText CardTexts[CardCount] = {
       "Freedom is close. An unhealthy tie will lose its hold, and the querent will walk away "
       "lighter."}},
 
-    {"THE TOWER",
-     {"Without warning, something long-standing came down. The shock has cleared away what could "
+    // 16: THE TOWER
+    {{"Without warning, something long-standing came down. The shock has cleared away what could "
       "not last.",
       "Sudden upheaval. A structure that could not hold is giving way, and you are seeing clearly "
       "at last.",
@@ -230,8 +231,8 @@ constexpr CardText CardTexts[CardCount] = {
       "A postponed change is yet to come. Letting it in gently will spare you a harder fall "
       "later."}},
 
-    {"THE STAR",
-     {"After a dark spell, hope returned. Healing has followed, and the querent found faith again.",
+    // 17: THE STAR
+    {{"After a dark spell, hope returned. Healing has followed, and the querent found faith again.",
       "Hope is flowing back. The querent is refreshed, inspired and calmly trusting what lies "
       "ahead!",
       "Bright hopes will be rewarded. Healing will flow in and dearest wishes will be granted!"},
@@ -241,8 +242,8 @@ constexpr CardText CardTexts[CardCount] = {
       "mend.",
       "A spell of discouragement will pass. Faith will waver for a while and then return."}},
 
-    {"THE MOON",
-     {"Nothing was quite what it seemed. Fears and half-truths have led you down a winding path.",
+    // 18: THE MOON
+    {{"Nothing was quite what it seemed. Fears and half-truths have led you down a winding path.",
       "Shadows and doubt. You are feeling your way by a faint light, unsure what is real and what "
       "is feared.",
       "The way ahead is misty. Dreams and fears will blur for a while, so trust your instincts."},
@@ -251,8 +252,8 @@ constexpr CardText CardTexts[CardCount] = {
       "shadow.",
       "Hidden anxieties will surface, then fade. A clearer view of things will follow."}},
 
-    {"THE SUN",
-     {"Joyful days. Success came easily, and the querent has basked in warmth and good health.",
+    // 19: THE SUN
+    {{"Joyful days. Success came easily, and the querent has basked in warmth and good health.",
       "Warmth is everywhere. The querent is radiant with confidence, and good things are blooming "
       "all around.",
       "Bright, happy days are coming. Success and good health will warm the querent like a summer "
@@ -262,8 +263,8 @@ constexpr CardText CardTexts[CardCount] = {
       "Happiness will arrive, though later or quieter than hoped. It will be no less real for "
       "that."}},
 
-    {"JUDGEMENT",
-     {"An inner call was answered. Having made peace with the past, you rose renewed.",
+    // 20: JUDGEMENT
+    {{"An inner call was answered. Having made peace with the past, you rose renewed.",
       "Awakening. You are hearing a clear call, weighing the past honestly and rising to meet it.",
       "A call will reach you. Old burdens will be forgiven, and a renewed self will rise to answer "
       "it."},
@@ -273,8 +274,8 @@ constexpr CardText CardTexts[CardCount] = {
       "An unheeded call will come round again. Its lessons will wait until you are ready to "
       "forgive yourself."}},
 
-    {"THE WORLD",
-     {"Long effort has been crowned. The querent completed a cycle and found wider horizons "
+    // 21: THE WORLD
+    {{"Long effort has been crowned. The querent completed a cycle and found wider horizons "
       "opening.",
       "Completion and wholeness. The querent is reaching a goal, and distant places are opening "
       "up.",
@@ -286,20 +287,6 @@ constexpr CardText CardTexts[CardCount] = {
       "A goal will stay just beyond reach for now. Patience with the last steps will bring closure "
       "in time."}},
 };
-
-// The names are the art tool's too, which letters them on the pictures; the
-// table's own name column only guides whoever edits the texts, and must
-// agree.
-constexpr bool tableNamesAgree()
-{
-    for (std::size_t i = 0; i < CardNames.size(); ++i) {
-        if (std::string_view(CardTexts[i].name) != CardNames[i]) {
-            return false;
-        }
-    }
-    return true;
-}
-static_assert(tableNamesAgree(), "the meaning texts are out of order with the card names");
 
 } // namespace
 
