@@ -29,6 +29,7 @@
 // own
 #include "bench/barewindow.h"
 #include "bench/cardslots.h"
+#include "orvessa/version.h"
 #include "platform/forms/picturebox.h"
 #include "platform/services/qtclipboard.h"
 #include "platform/services/qtmessagebox.h"
@@ -362,7 +363,7 @@ int main(int argc, char **argv)
     // As the program's main() sets itself up; the bare window too, so that
     // the two differ only in their windows.
     QApplication::setApplicationName(QStringLiteral("Orvessa Tarot"));
-    QApplication::setApplicationVersion(QStringLiteral("2.0"));
+    QApplication::setApplicationVersion(QString::fromLatin1(orvessa::OrvessaVersion));
     QApplication::setDesktopFileName(QStringLiteral("example.orvessa.Tarot"));
     if (kind == "bare") {
         QMainWindow window;
