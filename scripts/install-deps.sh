@@ -6,12 +6,13 @@
 set -euo pipefail
 
 build_pkgs=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools
-            libgl-dev fonts-liberation2)
+            libgl-dev libxcb1-dev fonts-liberation2)
 # What the tests need beyond the build: a real desktop for the end-to-end
 # run (X server, window manager, input, screenshots, clipboard, the
 # accessibility bus) and the validators for the desktop files.
 test_pkgs=(xvfb openbox xdotool x11-utils imagemagick xclip dbus-daemon dbus-bin
-           at-spi2-core python3 python3-pyatspi desktop-file-utils appstream)
+           at-spi2-core python3 python3-pyatspi desktop-file-utils appstream
+           i3-wm xfwm4 wmctrl weston xwayland)
 bench_pkgs=(libbenchmark-dev)
 # CPack's Debian generator works out the package's dependencies with
 # dpkg-shlibdeps and stops without file(1).
