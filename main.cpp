@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // own
+#include "platform/displayplatform.h"
 #include "platform/qtclipboard.h"
 #include "platform/qtmessagebox.h"
 #include "platform/qtreportfile.h"
@@ -15,6 +16,7 @@
 
 int main(int argc, char *argv[])
 {
+    orvessa::preferX11Platform();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvessa Tarot"));
     QApplication::setApplicationVersion(QStringLiteral("2.0"));

@@ -185,7 +185,6 @@ void Form::windowConfigured(const QSize &devicePixels, bool afterRequest)
     const qreal ratio = devicePixelRatioF();
     const QSize size(qRound(devicePixels.width() / ratio), qRound(devicePixels.height() / ratio));
     m_configured = size;
-    ++m_configures;
     if (m_exchange.requestPending && !afterRequest) {
         // Made before the window manager had the request: a drag or a
         // change of its own, answered late. The answer is still to come.
@@ -226,13 +225,18 @@ void Form::windowManagerStateChanged()
     if (!givenBack) {
         return;
     }
+    // A size refused while the state held says nothing of the size now.
+    if (!m_exchange.requestPending) {
+        m_exchange = SizeExchange();
+    }
     // Window managers put back the size the window had before, a moment
     // after they change the state; that size is then handled as it comes.
     // Only a window manager that leaves the size as it was gets the
     // program's own.
-    const int configures = m_configures;
-    QTimer::singleShot(GiveBackWaitMs, this, [this, configures] {
-        if (m_configures == configures && !windowManagerOwnsSize() && !isMinimized()) {
+    const QSize given = size();
+    QTimer::singleShot(GiveBackWaitMs, this, [this, given] {
+        if (size() == given && !m_exchange.requestPending && !windowManagerOwnsSize() &&
+            !isMinimized()) {
             takeNewSize(true);
         }
     });

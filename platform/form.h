@@ -117,7 +117,6 @@ private:
     bool m_requesting = false;
     // The size the window manager last configured the window to.
     QSize m_configured;
-    int m_configures = 0;
     QSize m_handledSize;
     int m_passes = 0;
     int m_passDepth = 0;

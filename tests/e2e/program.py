@@ -61,6 +61,56 @@ def poll(predicate, timeout=10, what="a condition"):
     return wait_for(predicate, timeout, what, interval=0.05)
 
 
+# The window's background at start, as the screen shows it.
+BACKGROUND = (0, 192, 0)
+
+
+def cpu_seconds(pid):
+    """User and system CPU time the process has used so far."""
+    with open(f"/proc/{pid}/stat") as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+
+def idle_cpu(program, seconds):
+    """CPU time the program uses in the next `seconds`."""
+    before = cpu_seconds(program.proc.pid)
+    time.sleep(seconds)
+    return cpu_seconds(program.proc.pid) - before
+
+
+def settle(program, before, timeout=10):
+    """Waits until the window's outer size has left `before` and held still
+    for half a second, and returns it."""
+    last, since, moved = None, time.monotonic(), False
+
+    def settled():
+        nonlocal last, since, moved
+        now = program.outer_size()
+        if now != last:
+            last, since = now, time.monotonic()
+            moved = moved or now != before
+        return moved and time.monotonic() - since > 0.5 and now
+    return poll(settled, timeout, f"the window to leave {before} and settle")
+
+
+def column_rects(program):
+    """The three slot columns, heading to meaning box, in device pixels."""
+    rects = []
+    for i in range(3):
+        parts = list(program.column_labels(i).values()) + [program.slot(i)]
+        box = program.meaning_box(i)
+        if "showing" in states(box):
+            parts.append(box)
+        boxes = [program.device_rect(acc) for acc in parts]
+        left = min(x for x, _, _, _ in boxes)
+        top = min(y for _, y, _, _ in boxes)
+        right = max(x + w for x, _, w, _ in boxes)
+        bottom = max(y + h for _, y, _, h in boxes)
+        rects.append((left, top, right - left, bottom - top))
+    return rects
+
+
 # -- pixels ---------------------------------------------------------------
 
 class Image:
