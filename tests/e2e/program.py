@@ -30,6 +30,9 @@ import zlib
 from desktop import GiveUp, descendants, end_processes, wait_for
 
 BINARY = os.environ.get("ORVESSA_BINARY", "")
+# Window managers that draw no frame of the window's own (i3 draws its
+# tiles' borders) or do not say how large it is (weston's XWayland one).
+UNFRAMED = os.environ.get("ORVESSA_E2E_DESKTOP") in ("i3", "weston")
 OUT = os.environ.get("ORVESSA_E2E_OUT", tempfile.gettempdir())
 
 TITLE = "Orvessa Tarot - v2.0"
@@ -369,7 +372,8 @@ class Program:
         return poll(check, timeout, what)
 
     def _find_window(self):
-        out = run(["xdotool", "search", "--onlyvisible", "--pid", str(self.proc.pid),
+        # --all: every condition must hold; xdotool takes any one by default.
+        out = run(["xdotool", "search", "--all", "--onlyvisible", "--pid", str(self.proc.pid),
                    "--name", f"^{re.escape(TITLE)}$"], check=False)
         ids = out.split()
         return ids[0] if ids else None
@@ -411,7 +415,9 @@ class Program:
         """(left, right, top, bottom) in device pixels, or None."""
         out = run(["xprop", "-id", self.wid, "_NET_FRAME_EXTENTS"], check=False)
         m = re.search(r"=\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+)", out)
-        return tuple(int(v) for v in m.groups()) if m else None
+        if not m:
+            return (0, 0, 0, 0) if UNFRAMED else None
+        return tuple(int(v) for v in m.groups())
 
     def client_geometry(self):
         """(x, y, width, height) of the window inside its frame, device pixels."""
@@ -643,6 +649,32 @@ class ProgramTestCase(unittest.TestCase):
             self.assertEqual(window, previous, "the window is still changing")
             return shot
         return self.screenshot_when(label, still, timeout)
+
+    def assert_painted_whole(self, label, program=None):
+        """Every pixel of the client area below the menu bar is the
+        background, except within the three columns: nothing black, no
+        stale picture. Kept as <case>-<label>.png."""
+        p = program or self.program
+        x0, y0, _, _ = p.client_geometry()
+        _, my, _, mh = p.device_rect(p.find("menu bar"))
+        columns = [(x - x0, y - y0, w, h) for x, y, w, h in column_rects(p)]
+
+        def painted(shot):
+            window = p.window_image(shot)
+            outside = 0
+            wrong = []
+            for y in range(my + mh - y0, window.height, 3):
+                for x in range(0, window.width, 3):
+                    if any(cx <= x < cx + cw and cy <= y < cy + ch for cx, cy, cw, ch in columns):
+                        continue
+                    outside += 1
+                    if window.pixel(x, y) != BACKGROUND:
+                        wrong.append((x, y, window.pixel(x, y)))
+            self.assertGreater(outside, 0, "nothing of the window lies outside the columns")
+            self.assertEqual(len(wrong), 0, f"{label}: {len(wrong)} pixels outside the columns are "
+                                            f"not the background, the first at {wrong[:3]}")
+            return window
+        return self.screenshot_when(label, painted)
 
     def assertWithin(self, actual, expected, tolerance, what):
         self.assertLessEqual(abs(actual - expected), tolerance,
