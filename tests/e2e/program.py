@@ -33,6 +33,10 @@ BINARY = os.environ.get("ORVESSA_BINARY", "")
 # Window managers that draw no frame of the window's own (i3 draws its
 # tiles' borders) or do not say how large it is (weston's XWayland one).
 UNFRAMED = os.environ.get("ORVESSA_E2E_DESKTOP") in ("i3", "weston")
+# Under weston the X server is XWayland's, which has no picture of the
+# screen: the compositor takes screenshots, and places X windows where it
+# likes, so a window is found on them by its pixels.
+COMPOSITED = os.environ.get("ORVESSA_E2E_DESKTOP") == "weston"
 OUT = os.environ.get("ORVESSA_E2E_OUT", tempfile.gettempdir())
 
 TITLE = "Orvessa Tarot - v2.0"
@@ -126,9 +130,45 @@ class Image:
 
     @staticmethod
     def screenshot():
+        if COMPOSITED:
+            return Image._compositor_screenshot()
         raw = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"],
                              capture_output=True, check=True, timeout=30).stdout
         return Image.from_ppm(raw)
+
+    @staticmethod
+    def _compositor_screenshot():
+        # weston-screenshooter writes a PNG named by the time into its
+        # working folder.
+        with tempfile.TemporaryDirectory(dir=OUT) as folder:
+            subprocess.run(["weston-screenshooter"], cwd=folder, capture_output=True, check=True,
+                           timeout=30)
+            names = [n for n in os.listdir(folder) if n.endswith(".png")]
+            if len(names) != 1:
+                raise RuntimeError(f"weston-screenshooter left {names}")
+            raw = subprocess.run(["convert", os.path.join(folder, names[0]), "-depth", "8",
+                                  "ppm:-"], capture_output=True, check=True, timeout=30).stdout
+        return Image.from_ppm(raw)
+
+    def bounds_of(self, colour):
+        """(x, y, width, height) of the smallest rectangle holding every
+        pixel of that colour, or None."""
+        rows = [y for y in range(self.height)
+                if bytes(colour) in self.data[3 * y * self.width:3 * (y + 1) * self.width]]
+        if not rows:
+            return None
+        want = bytes(colour)
+        xs = [x for y in (rows[0], rows[-1], (rows[0] + rows[-1]) // 2)
+              for x in range(self.width) if self.data[3 * (y * self.width + x):][:3] == want]
+        left, right = min(xs), max(xs)
+        # The middle row may miss the edges; widen over every row's ends.
+        for y in rows:
+            line = self.data[3 * y * self.width:3 * (y + 1) * self.width]
+            first = next((x for x in range(0, left) if line[3 * x:3 * x + 3] == want), left)
+            last = next((x for x in range(self.width - 1, right, -1)
+                         if line[3 * x:3 * x + 3] == want), right)
+            left, right = min(left, first), max(right, last)
+        return left, rows[0], right - left + 1, rows[-1] - rows[0] + 1
 
     @staticmethod
     def from_ppm(raw):
@@ -434,7 +474,14 @@ class Program:
         return w + left + right, h + top + bottom
 
     def window_image(self, shot):
-        """The window's client area out of a screenshot of the desktop."""
+        """The window's client area out of a screenshot of the desktop;
+        under a compositor, the part of it below the menu bar that the
+        background colour bounds."""
+        if COMPOSITED:
+            bounds = shot.bounds_of(BACKGROUND)
+            if bounds is None:
+                raise AssertionError("no window in the background colour on the screen")
+            return shot.crop(*bounds)
         return shot.crop(*self.client_geometry())
 
     def window_property(self, name):
@@ -608,6 +655,9 @@ class ProgramTestCase(unittest.TestCase):
         given) around the window, frame included, as <case>-<label>.png."""
         shot = shot or Image.screenshot()
         name = f"{self.case_name()}-{label}.png"
+        if COMPOSITED:
+            shot.save_png(os.path.join(OUT, name))
+            return shot
         try:
             x, y, _, _ = self.program.client_geometry()
             left, _, top, _ = self.program.frame_extents()
