@@ -713,7 +713,9 @@ class ProgramTestCase(unittest.TestCase):
             window = p.window_image(shot)
             outside = 0
             wrong = []
-            for y in range(my + mh - y0, window.height, 3):
+            # Two device pixels below the menu bar as AT-SPI reports it: at
+            # a fractional scale its top and its height each round by one.
+            for y in range(my + mh - y0 + 2, window.height, 3):
                 for x in range(0, window.width, 3):
                     if any(cx <= x < cx + cw and cy <= y < cy + ch for cx, cy, cw, ch in columns):
                         continue
