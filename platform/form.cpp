@@ -154,10 +154,10 @@ bool Form::eventFilter(QObject *watched, QEvent *event)
 {
     // The platform window hears of every size the window manager confirms,
     // also of the one the program asked for, for which the widget raises
-    // nothing.
-    // The size is read from the platform window as it stands: a platform
-    // that queues its reports may deliver one it has already replaced.
-    // On X11 the configure events themselves say it, the refusals included.
+    // nothing. The size is read from the platform window as it stands: a
+    // platform that queues its reports may deliver one it has already
+    // replaced. On X11 the configure events say it instead, refusals
+    // included.
     if (watched == windowHandle() && event->type() == QEvent::Resize && !m_requesting &&
         !m_windowState->available()) {
         windowSizeConfirmed(windowHandle()->size());
@@ -206,7 +206,7 @@ void Form::followConfiguredSize()
     // one the window has, which Qt did not pass on: the widget still
     // believes in the size it asked for and would leave the rest of the
     // window unpainted. Its resize event then runs the handler, which
-    // finds the size the window manager's.
+    // finds that the size is the window manager's.
     resize(m_configured);
 }
 

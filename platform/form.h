@@ -31,6 +31,12 @@ class X11WindowState;
 // that pass has finished, so the window manager neither shows nor later
 // confirms a size a nested pass replaced. A size the program set is read
 // back exactly, fraction included, as long as the window still has it.
+//
+// The window manager may impose a size instead: maximized one way or both,
+// full screen, snapped, tiled, or a request answered with another size. The
+// window then takes what it is given on those sides and asks for it no
+// more, while the handler runs as for any size; the client area fills the
+// whole window, so nothing of it goes unpainted.
 class Form : public QMainWindow {
     Q_OBJECT
 public:
