@@ -3,6 +3,7 @@
 
 // own
 #include "orvessa/version.h"
+#include "platform/forms/displayplatform.h"
 #include "platform/services/qtclipboard.h"
 #include "platform/services/qtmessagebox.h"
 #include "platform/services/qtreportfile.h"
@@ -16,6 +17,7 @@
 
 int main(int argc, char *argv[])
 {
+    orvessa::preferX11Platform();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvessa Tarot"));
     QApplication::setApplicationVersion(QLatin1String(orvessa::OrvessaVersion));

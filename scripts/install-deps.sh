@@ -6,9 +6,10 @@
 set -euo pipefail
 
 build_pkgs=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools
-            libgl-dev fonts-liberation2)
+            libgl-dev libxcb1-dev fonts-liberation2)
 # What the tests need beyond the build: a real desktop for the end-to-end
-# run (X server, window manager, input, screenshots, clipboard, the
+# run (X server, window managers floating and tiling, a Wayland compositor
+# with XWayland, input, screenshots, clipboard, the
 # accessibility bus), the validators for the desktop files, reuse, which
 # checks that every file names its licence, and what the style check needs
 # to parse every source: the benchmarks' and the art tool's libraries and
@@ -16,7 +17,8 @@ build_pkgs=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-d
 test_pkgs=(xvfb openbox xdotool x11-utils imagemagick xclip dbus-daemon dbus-bin
            at-spi2-core python3 python3-pyatspi desktop-file-utils appstream reuse
            clang-format clang-tidy libbenchmark-dev valgrind
-           librsvg2-dev libcairo2-dev libfontconfig-dev libimagequant-dev libgif-dev)
+           librsvg2-dev libcairo2-dev libfontconfig-dev libimagequant-dev libgif-dev
+           i3-wm xfwm4 wmctrl weston xwayland)
 # The benchmarks count instructions under callgrind and measure a real
 # window on a private X server that openbox manages, resized with xdotool.
 bench_pkgs=(libbenchmark-dev valgrind python3 xvfb openbox xdotool x11-utils)

@@ -4,10 +4,12 @@
 // own
 #include "platform/forms/form.h"
 #include "platform/forms/twips.h"
+#include "platform/forms/x11windowstate.h"
 
 // Qt
 #include <QResizeEvent>
 #include <QTimer>
+#include <QWindow>
 
 namespace orvessa {
 
@@ -17,12 +19,29 @@ namespace {
 // then its frame is unknown. Look for it this often, and this many times.
 constexpr int FrameCheckIntervalMs = 20;
 constexpr int FrameCheckLimit = 100;
+// How long a window manager that gives the size back has to put back a
+// size of its own.
+constexpr int GiveBackWaitMs = 200;
 
 } // namespace
 
-Form::Form(QWidget *parent) : QMainWindow(parent), m_client(new ClientArea(this))
+Form::Form(QWidget *parent)
+    : QMainWindow(parent), m_client(new ClientArea(this)), m_windowState(new X11WindowState(this))
 {
     setCentralWidget(m_client);
+    m_windowState->setChangeHandler([this] { windowManagerStateChanged(); });
+    m_windowState->setConfigureHandler(
+        [this](const QSize &size, bool afterRequest) { windowConfigured(size, afterRequest); });
+}
+
+SizeOwnership Form::windowManagerSizeSides() const
+{
+    WindowManagerState state = m_windowState->read();
+    // Qt's own state covers the platforms where nothing is read.
+    state.maximizedVertically |= isMaximized();
+    state.maximizedHorizontally |= isMaximized();
+    state.fullScreen |= isFullScreen();
+    return windowManagerSides(state, m_exchange);
 }
 
 void Form::setDesignSize(double width, double height)
@@ -59,11 +78,11 @@ void Form::setOuterHeight(double twips)
 
 QSizeF Form::screenOuterSize() const
 {
-    if (!windowManagerOwnsSize()) {
-        return QSizeF(m_outerWidth, m_outerHeight);
-    }
-    return QSizeF((width() + m_frame.left() + m_frame.right()) * twipsPerPixelX(),
-                  (height() + m_frame.top() + m_frame.bottom()) * twipsPerPixelY());
+    const SizeOwnership sides = windowManagerSizeSides();
+    return QSizeF(sides.width ? (width() + m_frame.left() + m_frame.right()) * twipsPerPixelX()
+                              : m_outerWidth,
+                  sides.height ? (height() + m_frame.top() + m_frame.bottom()) * twipsPerPixelY()
+                               : m_outerHeight);
 }
 
 QSize Form::windowPixelsFor(double outerWidth, double outerHeight) const
@@ -102,17 +121,125 @@ void Form::applyOuterSize()
     // each nested assignment handed to the window at once, the window
     // manager would draw the sizes the next pass replaces, and confirm them
     // late, one by one, as if the user had dragged the window back to them.
-    if (windowManagerOwnsSize()) {
-        return;
+    const SizeOwnership sides = windowManagerSizeSides();
+    QSize target = windowPixelsFor(m_outerWidth, m_outerHeight);
+    if (sides.width) {
+        target.setWidth(width());
     }
-    const QSize target = windowPixelsFor(m_outerWidth, m_outerHeight);
+    if (sides.height) {
+        target.setHeight(height());
+    }
     if (target != size()) {
-        // Whenever the platform delivers the resize event for it, it is
-        // for a size already handled.
-        m_handledSize = target;
-        resize(target);
+        requestSize(target);
     }
     m_handledSize = size();
+}
+
+void Form::requestSize(const QSize &target)
+{
+    // Whenever the platform delivers the resize event for it, it is for a
+    // size already handled.
+    m_handledSize = target;
+    m_requesting = true;
+    m_windowState->requestSending();
+    resize(target);
+    m_requesting = false;
+    // Only what the platform reports from now on answers the request.
+    m_exchange.asked = target;
+    m_exchange.requestPending = true;
+    m_answerArrived = false;
+}
+
+bool Form::eventFilter(QObject *watched, QEvent *event)
+{
+    // The platform window hears of every size the window manager confirms,
+    // also of the one the program asked for, for which the widget raises
+    // nothing. The size is read from the platform window as it stands: a
+    // platform that queues its reports may deliver one it has already
+    // replaced. On X11 the configure events say it instead, refusals
+    // included.
+    if (watched == windowHandle() && event->type() == QEvent::Resize && !m_requesting &&
+        !m_windowState->available()) {
+        windowSizeConfirmed(windowHandle()->size());
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void Form::windowSizeConfirmed(const QSize &size)
+{
+    if (m_exchange.requestPending) {
+        m_exchange.confirmed = size;
+        m_exchange.requestPending = false;
+        m_answerArrived = true;
+        return;
+    }
+    // A change from outside, asked for by no one here: the window is the
+    // program's to settle again, as after a drag. A tiling window manager
+    // answers that request with its tile again.
+    m_exchange = SizeExchange();
+    m_answerArrived = false;
+}
+
+void Form::windowConfigured(const QSize &devicePixels, bool afterRequest)
+{
+    const qreal ratio = devicePixelRatioF();
+    const QSize size(qRound(devicePixels.width() / ratio), qRound(devicePixels.height() / ratio));
+    m_configured = size;
+    if (m_exchange.requestPending && !afterRequest) {
+        // Made before the window manager had the request: a drag or a
+        // change of its own, answered late. The answer is still to come.
+        return;
+    }
+    windowSizeConfirmed(size);
+    // Qt handles the event after this; see afterwards whether it told the
+    // window.
+    QMetaObject::invokeMethod(this, &Form::followConfiguredSize, Qt::QueuedConnection);
+}
+
+void Form::followConfiguredSize()
+{
+    if (!m_shown || m_exchange.requestPending || m_passDepth > 0 || m_configured.isEmpty() ||
+        size() == m_configured || isMinimized()) {
+        return;
+    }
+    // The window manager refused a size the program asked for and kept the
+    // one the window has, which Qt did not pass on: the widget still
+    // believes in the size it asked for and would leave the rest of the
+    // window unpainted. Its resize event then runs the handler, which
+    // finds that the size is the window manager's.
+    resize(m_configured);
+}
+
+void Form::windowManagerStateChanged()
+{
+    if (!m_shown || isMinimized() || m_passDepth > 0) {
+        return;
+    }
+    // A side given back by the window manager: settle at a size of the
+    // program's own, as after a drag. A side it takes comes with a size of
+    // its own, handled as it arrives.
+    const SizeOwnership sides = windowManagerSizeSides();
+    const bool givenBack =
+        (m_stateSides.width && !sides.width) || (m_stateSides.height && !sides.height);
+    m_stateSides = sides;
+    if (!givenBack) {
+        return;
+    }
+    // A size refused while the state held says nothing of the size now.
+    if (!m_exchange.requestPending) {
+        m_exchange = SizeExchange();
+    }
+    // Window managers put back the size the window had before, a moment
+    // after they change the state; that size is then handled as it comes.
+    // Only a window manager that leaves the size as it was gets the
+    // program's own.
+    const QSize given = size();
+    QTimer::singleShot(GiveBackWaitMs, this, [this, given] {
+        if (size() == given && !m_exchange.requestPending && !windowManagerOwnsSize() &&
+            !isMinimized()) {
+            takeNewSize(true);
+        }
+    });
 }
 
 void Form::showEvent(QShowEvent *event)
@@ -122,6 +249,9 @@ void Form::showEvent(QShowEvent *event)
         return;
     }
     m_shown = true;
+    if (QWindow *window = windowHandle()) {
+        window->installEventFilter(this);
+    }
     syncFrameExtents();
     m_handledSize = size();
     runResizeHandler();
@@ -149,9 +279,17 @@ void Form::changeEvent(QEvent *event)
     }
 }
 
-void Form::takeNewSize()
+void Form::takeNewSize(bool always)
 {
-    if (size() == m_handledSize) {
+    const bool answer = m_answerArrived;
+    m_answerArrived = false;
+    if (!always && size() == m_handledSize) {
+        return;
+    }
+    if (answer && withinRounding(m_exchange.asked, size())) {
+        // The window manager rounded the size asked for by a pixel: asking
+        // again would only be rounded again.
+        m_handledSize = size();
         return;
     }
     // A side changed from outside (the user or the window manager) is read
@@ -192,7 +330,7 @@ void Form::watchFrameExtents()
 
 void Form::syncFrameExtents()
 {
-    if (m_syncingFrame || isMaximized() || isFullScreen() || isMinimized()) {
+    if (m_syncingFrame || isMinimized() || windowManagerOwnsSize()) {
         return;
     }
     const QRect outer = frameGeometry();
@@ -202,13 +340,23 @@ void Form::syncFrameExtents()
     if (frame == m_frame) {
         return;
     }
+    // Window managers drop borders of a window maximized one way or full
+    // screen, and put them back a little after the state is gone: a frame
+    // that lost a side it had is that passing frame, not the window's own.
+    const bool lostSide = (m_frame.left() > 0 && frame.left() == 0) ||
+                          (m_frame.top() > 0 && frame.top() == 0) ||
+                          (m_frame.right() > 0 && frame.right() == 0) ||
+                          (m_frame.bottom() > 0 && frame.bottom() == 0);
+    if (lostSide) {
+        return;
+    }
     // The outer size stays what it was; only the part left for the window
     // inside the frame changes, so no resize pass runs for it.
     m_frame = frame;
     const QSize target = windowPixelsFor(m_outerWidth, m_outerHeight);
     if (target != size()) {
         m_syncingFrame = true;
-        resize(target);
+        requestSize(target);
         m_syncingFrame = false;
     }
     m_handledSize = size();

@@ -6,6 +6,7 @@
 // own
 #include "platform/forms/clientarea.h"
 #include "platform/forms/control.h"
+#include "platform/forms/sizeowner.h"
 
 // Qt
 #include <QMainWindow>
@@ -16,6 +17,8 @@
 #include <vector>
 
 namespace orvessa {
+
+class X11WindowState;
 
 // A top-level window as the program is written against it. Its width and
 // height are the OUTER size in twips: the frame and title bar the window
@@ -28,6 +31,12 @@ namespace orvessa {
 // that pass has finished, so the window manager neither shows nor later
 // confirms a size a nested pass replaced. A size the program set is read
 // back exactly, fraction included, as long as the window still has it.
+//
+// The window manager may impose a size instead: maximized one way or both,
+// full screen, snapped, tiled, or a request answered with another size. The
+// window then takes what it is given on those sides and asks for it no
+// more, while the handler runs as for any size; the client area fills the
+// whole window, so nothing of it goes unpainted.
 class Form : public QMainWindow {
     Q_OBJECT
 public:
@@ -55,14 +64,16 @@ public:
     void addControl(Control *control) { m_controls.push_back(control); }
     const std::vector<Control *> &controls() const { return m_controls; }
 
-    // While the window is maximized or full screen its size is the window
-    // manager's: setting the width or height then records the size asked
-    // for and runs the nested resize pass as usual, but the window keeps
-    // the size it has. Restoring it is an ordinary change of size.
-    bool windowManagerOwnsSize() const { return isMaximized() || isFullScreen(); }
+    // The sides of the size the window manager owns (see
+    // windowManagerSides()). Setting the width or height records the size
+    // asked for and runs the nested resize pass as usual, but the window
+    // keeps what the window manager gave it on those sides. When the window
+    // manager gives the size back, the window settles as after a drag.
+    SizeOwnership windowManagerSizeSides() const;
+    bool windowManagerOwnsSize() const { return windowManagerSizeSides().any(); }
     // The outer size the window has on the screen, in twips: the width and
-    // height as read, except while the window manager owns the size, when
-    // those hold what the resize handler last asked for.
+    // height as read, except on a side the window manager owns, where they
+    // hold what the resize handler last asked for.
     QSizeF screenOuterSize() const;
 
     // The frame as the window manager draws it, in pixels (zero until the
@@ -80,14 +91,20 @@ protected:
     void changeEvent(QEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QSize windowPixelsFor(double outerWidth, double outerHeight) const;
     void outerSizeSet();
     void applyOuterSize();
+    void requestSize(const QSize &target);
+    void windowSizeConfirmed(const QSize &size);
+    void windowManagerStateChanged();
+    void windowConfigured(const QSize &devicePixels, bool afterRequest);
+    void followConfiguredSize();
     void runResizeHandler();
     // Runs the handler for a size the window has not been handled at yet.
-    void takeNewSize();
+    void takeNewSize(bool always = false);
     void syncFrameExtents();
     void watchFrameExtents();
 
@@ -96,6 +113,16 @@ private:
     float m_outerWidth = 0;
     float m_outerHeight = 0;
     QMargins m_frame;
+    X11WindowState *m_windowState;
+    SizeExchange m_exchange;
+    // The sides the window manager owned at its latest change of state.
+    SizeOwnership m_stateSides;
+    // The platform's answer to the program's latest request arrived and
+    // the window's resize event for it is still to come.
+    bool m_answerArrived = false;
+    bool m_requesting = false;
+    // The size the window manager last configured the window to.
+    QSize m_configured;
     QSize m_handledSize;
     int m_passes = 0;
     int m_passDepth = 0;

@@ -5,7 +5,9 @@
 
 Starts what a user's session would have: an X server (Xvfb, on a display
 number it picks itself), a D-Bus session bus, the accessibility bus and a
-window manager (openbox, so windows get real frames). Everything runs with
+window manager: openbox by default, so windows get real frames; xfwm4 (a
+second floating one), i3 (a tiling one), or weston, a Wayland compositor
+running headless whose XWayland server is the X display. Everything runs with
 its own HOME and XDG folders under a temporary folder, so nothing of the
 machine's own session is used or touched.
 
@@ -15,6 +17,7 @@ or the harness was interrupted.
 """
 
 import os
+import re
 import select
 import shutil
 import signal
@@ -148,7 +151,13 @@ class Desktop:
     at most until then.
     """
 
-    def __init__(self, width=1600, height=1200, dpi=96, log_dir=None, deadline=None):
+    WINDOW_MANAGERS = ("openbox", "xfwm4", "i3", "weston")
+
+    def __init__(self, width=1600, height=1200, dpi=96, log_dir=None, deadline=None,
+                 window_manager="openbox"):
+        if window_manager not in self.WINDOW_MANAGERS:
+            raise DesktopError(f"no desktop with the window manager {window_manager!r}")
+        self.window_manager = window_manager
         self.width = width
         self.height = height
         self.dpi = dpi
@@ -196,10 +205,16 @@ class Desktop:
                 env[key] = os.environ[key]
         self.env = env
 
-        self._start_x()
-        self._start_session_bus()
-        self._start_accessibility_bus()
-        self._start_window_manager()
+        self.env["ORVESSA_E2E_DESKTOP"] = self.window_manager
+        if self.window_manager == "weston":
+            self._start_session_bus()
+            self._start_accessibility_bus()
+            self._start_weston()
+        else:
+            self._start_x()
+            self._start_session_bus()
+            self._start_accessibility_bus()
+            self._start_window_manager()
         return self
 
     def stop(self):
@@ -321,7 +336,16 @@ class Desktop:
                  "the accessibility bus")
 
     def _start_window_manager(self):
-        self.spawn("openbox", ["openbox", "--sm-disable"])
+        if self.window_manager == "openbox":
+            self.spawn("openbox", ["openbox", "--sm-disable"])
+        elif self.window_manager == "xfwm4":
+            self.spawn("xfwm4", ["xfwm4", "--compositor=off", "--sm-client-disable"])
+        else:
+            # A configuration file of its own keeps i3's first-run dialog away.
+            config = os.path.join(self._tmp, "i3.config")
+            with open(config, "w") as f:
+                f.write("# i3 config file (v4)\n")
+            self.spawn("i3", ["i3", "-c", config])
 
         def managed():
             out = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
@@ -329,3 +353,26 @@ class Desktop:
                                  timeout=self._within(10)).stdout
             return "window id" in out
         wait_for(managed, self._within(20), "the window manager")
+
+    def _start_weston(self):
+        # Headless, drawn in software; --debug lets weston-screenshooter in.
+        # The X server XWayland starts for X clients is the desktop's
+        # display; weston's log names it.
+        socket = f"orvessa-{os.getpid()}"
+        self.spawn("weston", ["weston", "--backend=headless-backend.so", "--use-pixman",
+                              f"--width={self.width}", f"--height={self.height}", "--debug",
+                              f"--socket={socket}", "--xwayland", "--idle-time=0"])
+        log = os.path.join(self.log_dir or self._tmp, "weston.log")
+
+        def display():
+            with open(log, errors="replace") as f:
+                m = re.search(r"xserver listening on display (:\d+)", f.read())
+            return m and m.group(1)
+        self.display = wait_for(display, self._within(20), "weston's X server")
+        self.env.update({"DISPLAY": self.display, "WAYLAND_DISPLAY": socket,
+                         "XDG_SESSION_TYPE": "wayland"})
+        # XWayland starts when its first client comes.
+        wait_for(lambda: subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
+                                        env=self.env, capture_output=True,
+                                        timeout=self._within(10)).returncode == 0,
+                 self._within(20), "weston's X server to answer")

@@ -4,7 +4,7 @@
 """Runs end-to-end test scripts against the real program in a private desktop.
 
 usage: harness.py --binary PROGRAM --out FOLDER [--install-from BUILD]
-                  [--deadline SECONDS] SCRIPT...
+                  [--deadline SECONDS] [--window-manager NAME] SCRIPT...
 
 Starts a desktop of its own (desktop.py), runs each script with Debian's
 python3 (the one python3-pyatspi belongs to) and the desktop in its
@@ -103,6 +103,8 @@ def main():
     parser.add_argument("--cmake", default="cmake", help="cmake to install with")
     parser.add_argument("--deadline", type=float, default=240,
                         help="seconds for the whole run, clean-up aside")
+    parser.add_argument("--window-manager", default="openbox", choices=Desktop.WINDOW_MANAGERS,
+                        help="the desktop's window manager, or weston for a Wayland one")
     parser.add_argument("scripts", nargs="+")
     args = parser.parse_args()
     deadline = time.monotonic() + args.deadline
@@ -137,7 +139,8 @@ def run(args, parser, deadline):
         parser.error(f"no program to test at {binary!r}")
 
     passed = True
-    with Desktop(log_dir=os.path.join(out, "desktop"), deadline=deadline) as desktop:
+    with Desktop(log_dir=os.path.join(out, "desktop"), deadline=deadline,
+                 window_manager=args.window_manager) as desktop:
         env = dict(desktop.env, ORVESSA_BINARY=os.path.abspath(binary), ORVESSA_E2E_OUT=out,
                    PYTHONPATH=HERE, PYTHONDONTWRITEBYTECODE="1", **extra)
         for script in args.scripts:

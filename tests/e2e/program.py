@@ -30,6 +30,13 @@ import zlib
 from desktop import GiveUp, descendants, end_processes, wait_for
 
 BINARY = os.environ.get("ORVESSA_BINARY", "")
+# Window managers that draw no frame of the window's own (i3 draws its
+# tiles' borders) or do not say how large it is (weston's XWayland one).
+UNFRAMED = os.environ.get("ORVESSA_E2E_DESKTOP") in ("i3", "weston")
+# Under weston the X server is XWayland's, which has no picture of the
+# screen: the compositor takes screenshots, and places X windows where it
+# likes, so a window is found on them by its pixels.
+COMPOSITED = os.environ.get("ORVESSA_E2E_DESKTOP") == "weston"
 OUT = os.environ.get("ORVESSA_E2E_OUT", tempfile.gettempdir())
 
 TITLE = "Orvessa Tarot - v2.0"
@@ -61,6 +68,56 @@ def poll(predicate, timeout=10, what="a condition"):
     return wait_for(predicate, timeout, what, interval=0.05)
 
 
+# The window's background at start, as the screen shows it.
+BACKGROUND = (0, 192, 0)
+
+
+def cpu_seconds(pid):
+    """User and system CPU time the process has used so far."""
+    with open(f"/proc/{pid}/stat") as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+
+def idle_cpu(program, seconds):
+    """CPU time the program uses in the next `seconds`."""
+    before = cpu_seconds(program.proc.pid)
+    time.sleep(seconds)
+    return cpu_seconds(program.proc.pid) - before
+
+
+def settle(program, before, timeout=10):
+    """Waits until the window's outer size has left `before` and held still
+    for half a second, and returns it."""
+    last, since, moved = None, time.monotonic(), False
+
+    def settled():
+        nonlocal last, since, moved
+        now = program.outer_size()
+        if now != last:
+            last, since = now, time.monotonic()
+            moved = moved or now != before
+        return moved and time.monotonic() - since > 0.5 and now
+    return poll(settled, timeout, f"the window to leave {before} and settle")
+
+
+def column_rects(program):
+    """The three slot columns, heading to meaning box, in device pixels."""
+    rects = []
+    for i in range(3):
+        parts = list(program.column_labels(i).values()) + [program.slot(i)]
+        box = program.meaning_box(i)
+        if "showing" in states(box):
+            parts.append(box)
+        boxes = [program.device_rect(acc) for acc in parts]
+        left = min(x for x, _, _, _ in boxes)
+        top = min(y for _, y, _, _ in boxes)
+        right = max(x + w for x, _, w, _ in boxes)
+        bottom = max(y + h for _, y, _, h in boxes)
+        rects.append((left, top, right - left, bottom - top))
+    return rects
+
+
 # -- pixels ---------------------------------------------------------------
 
 class Image:
@@ -73,9 +130,45 @@ class Image:
 
     @staticmethod
     def screenshot():
+        if COMPOSITED:
+            return Image._compositor_screenshot()
         raw = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"],
                              capture_output=True, check=True, timeout=30).stdout
         return Image.from_ppm(raw)
+
+    @staticmethod
+    def _compositor_screenshot():
+        # weston-screenshooter writes a PNG named by the time into its
+        # working folder.
+        with tempfile.TemporaryDirectory(dir=OUT) as folder:
+            subprocess.run(["weston-screenshooter"], cwd=folder, capture_output=True, check=True,
+                           timeout=30)
+            names = [n for n in os.listdir(folder) if n.endswith(".png")]
+            if len(names) != 1:
+                raise RuntimeError(f"weston-screenshooter left {names}")
+            raw = subprocess.run(["convert", os.path.join(folder, names[0]), "-depth", "8",
+                                  "ppm:-"], capture_output=True, check=True, timeout=30).stdout
+        return Image.from_ppm(raw)
+
+    def bounds_of(self, colour):
+        """(x, y, width, height) of the smallest rectangle holding every
+        pixel of that colour, or None."""
+        rows = [y for y in range(self.height)
+                if bytes(colour) in self.data[3 * y * self.width:3 * (y + 1) * self.width]]
+        if not rows:
+            return None
+        want = bytes(colour)
+        xs = [x for y in (rows[0], rows[-1], (rows[0] + rows[-1]) // 2)
+              for x in range(self.width) if self.data[3 * (y * self.width + x):][:3] == want]
+        left, right = min(xs), max(xs)
+        # The middle row may miss the edges; widen over every row's ends.
+        for y in rows:
+            line = self.data[3 * y * self.width:3 * (y + 1) * self.width]
+            first = next((x for x in range(0, left) if line[3 * x:3 * x + 3] == want), left)
+            last = next((x for x in range(self.width - 1, right, -1)
+                         if line[3 * x:3 * x + 3] == want), right)
+            left, right = min(left, first), max(right, last)
+        return left, rows[0], right - left + 1, rows[-1] - rows[0] + 1
 
     @staticmethod
     def from_ppm(raw):
@@ -319,7 +412,8 @@ class Program:
         return poll(check, timeout, what)
 
     def _find_window(self):
-        out = run(["xdotool", "search", "--onlyvisible", "--pid", str(self.proc.pid),
+        # --all: every condition must hold; xdotool takes any one by default.
+        out = run(["xdotool", "search", "--all", "--onlyvisible", "--pid", str(self.proc.pid),
                    "--name", f"^{re.escape(TITLE)}$"], check=False)
         ids = out.split()
         return ids[0] if ids else None
@@ -361,7 +455,9 @@ class Program:
         """(left, right, top, bottom) in device pixels, or None."""
         out = run(["xprop", "-id", self.wid, "_NET_FRAME_EXTENTS"], check=False)
         m = re.search(r"=\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+)", out)
-        return tuple(int(v) for v in m.groups()) if m else None
+        if not m:
+            return (0, 0, 0, 0) if UNFRAMED else None
+        return tuple(int(v) for v in m.groups())
 
     def client_geometry(self):
         """(x, y, width, height) of the window inside its frame, device pixels."""
@@ -378,7 +474,14 @@ class Program:
         return w + left + right, h + top + bottom
 
     def window_image(self, shot):
-        """The window's client area out of a screenshot of the desktop."""
+        """The window's client area out of a screenshot of the desktop;
+        under a compositor, the part of it below the menu bar that the
+        background colour bounds."""
+        if COMPOSITED:
+            bounds = shot.bounds_of(BACKGROUND)
+            if bounds is None:
+                raise AssertionError("no window in the background colour on the screen")
+            return shot.crop(*bounds)
         return shot.crop(*self.client_geometry())
 
     def window_property(self, name):
@@ -552,6 +655,9 @@ class ProgramTestCase(unittest.TestCase):
         given) around the window, frame included, as <case>-<label>.png."""
         shot = shot or Image.screenshot()
         name = f"{self.case_name()}-{label}.png"
+        if COMPOSITED:
+            shot.save_png(os.path.join(OUT, name))
+            return shot
         try:
             x, y, _, _ = self.program.client_geometry()
             left, _, top, _ = self.program.frame_extents()
@@ -593,6 +699,34 @@ class ProgramTestCase(unittest.TestCase):
             self.assertEqual(window, previous, "the window is still changing")
             return shot
         return self.screenshot_when(label, still, timeout)
+
+    def assert_painted_whole(self, label, program=None):
+        """Every pixel of the client area below the menu bar is the
+        background, except within the three columns: nothing black, no
+        stale picture. Kept as <case>-<label>.png."""
+        p = program or self.program
+        x0, y0, _, _ = p.client_geometry()
+        _, my, _, mh = p.device_rect(p.find("menu bar"))
+        columns = [(x - x0, y - y0, w, h) for x, y, w, h in column_rects(p)]
+
+        def painted(shot):
+            window = p.window_image(shot)
+            outside = 0
+            wrong = []
+            # Two device pixels below the menu bar as AT-SPI reports it: at
+            # a fractional scale its top and its height each round by one.
+            for y in range(my + mh - y0 + 2, window.height, 3):
+                for x in range(0, window.width, 3):
+                    if any(cx <= x < cx + cw and cy <= y < cy + ch for cx, cy, cw, ch in columns):
+                        continue
+                    outside += 1
+                    if window.pixel(x, y) != BACKGROUND:
+                        wrong.append((x, y, window.pixel(x, y)))
+            self.assertGreater(outside, 0, "nothing of the window lies outside the columns")
+            self.assertEqual(len(wrong), 0, f"{label}: {len(wrong)} pixels outside the columns are "
+                                            f"not the background, the first at {wrong[:3]}")
+            return window
+        return self.screenshot_when(label, painted)
 
     def assertWithin(self, actual, expected, tolerance, what):
         self.assertLessEqual(abs(actual - expected), tolerance,
