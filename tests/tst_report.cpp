@@ -6,6 +6,7 @@
 #include "platform/services/clock.h"
 #include "report/savetxt.h"
 #include "support/dealscript.h"
+#include "support/scratchfolder.h"
 #include "support/testwindow.h"
 
 // Qt
@@ -165,21 +166,17 @@ private:
 
     // Every test saves into a fresh folder of its own, made the working
     // directory, as the report file is named relative to it.
-    std::optional<QTemporaryDir> m_dir;
-    QString m_savedCwd;
+    std::optional<test::ScratchFolder> m_dir;
 };
 
 void TestReport::init()
 {
-    m_savedCwd = QDir::currentPath();
     m_dir.emplace();
-    QVERIFY(m_dir->isValid());
-    QVERIFY(QDir::setCurrent(m_dir->path()));
+    QVERIFY(m_dir->isReady());
 }
 
 void TestReport::cleanup()
 {
-    QDir::setCurrent(m_savedCwd);
     m_dir.reset();
 }
 
@@ -387,8 +384,7 @@ void TestReport::failedSaveKeepsTheOldFileAndTellsTheUser()
     QCOMPARE(int(t.messages.shown.size()), 1);
     const QStringList lines = t.messages.shown[0].text.split(QStringLiteral("\r\n"));
     QCOMPARE(lines.value(0), QStringLiteral("The reading could not be saved to the file"));
-    QCOMPARE(lines.value(1),
-             QDir::toNativeSeparators(QDir(m_dir->path()).absoluteFilePath(FileName)));
+    QCOMPARE(lines.value(1), m_dir->nativePath(FileName));
     QVERIFY(QFileInfo(lines.value(1)).isAbsolute());
     const QString reason = lines.value(3);
     if (directory) {

@@ -16,6 +16,7 @@
 #include "report/savetxt.h"
 #include "support/cardsfview.h"
 #include "support/faultyfilesystem.h"
+#include "support/scratchfolder.h"
 #include "support/testwindow.h"
 
 // Qt
@@ -125,27 +126,19 @@ private Q_SLOTS:
 
 private:
     QString filePath() const { return m_dir->filePath(FileName); }
-    QString nativePath() const
-    {
-        return QDir::toNativeSeparators(QDir(m_dir->path()).absoluteFilePath(FileName));
-    }
+    QString nativePath() const { return m_dir->nativePath(FileName); }
 
-    std::optional<QTemporaryDir> m_dir;
-    QString m_savedCwd;
+    std::optional<test::ScratchFolder> m_dir;
 };
 
 void TestReportFile::init()
 {
-    // The report file is named relative to the working directory.
-    m_savedCwd = QDir::currentPath();
     m_dir.emplace();
-    QVERIFY(m_dir->isValid());
-    QVERIFY(QDir::setCurrent(m_dir->path()));
+    QVERIFY(m_dir->isReady());
 }
 
 void TestReportFile::cleanup()
 {
-    QDir::setCurrent(m_savedCwd);
     m_dir.reset();
 }
 
