@@ -34,6 +34,9 @@ using namespace orvessa;
 
 namespace {
 
+using test::contentOf;
+using test::putFile;
+
 const QString FileName = QStringLiteral("Orvessa Tarot.txt");
 
 // The report the tests expect, in the file's bytes: lines 1 to 18 with
@@ -78,23 +81,6 @@ QByteArray startupReport()
 const QByteArray PriestessLine = "Past: 2 THE HIGH PRIESTESS ";
 const QByteArray PriestessMeaning = "Past: You trusted what you couldn\xE2\x80\x99"
                                     "t yet explain. A quiet inner knowing has guided you well.";
-
-// What a file holds: its bytes, or a null array when it is missing.
-QByteArray contentOf(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return QByteArray();
-    }
-    return file.readAll();
-}
-
-void putFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
 
 QStringList entries(const QDir &dir)
 {

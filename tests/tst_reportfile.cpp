@@ -40,6 +40,9 @@ Q_DECLARE_METATYPE(Fault)
 
 namespace {
 
+using test::contentOf;
+using test::putFile;
+
 const QString FileName = QStringLiteral("Orvessa Tarot.txt");
 constexpr int Append = 0;
 constexpr int Replace = 1;
@@ -55,23 +58,6 @@ QByteArray longEarlierReport()
 }
 
 const QByteArray ShortEarlierReport = "An earlier reading\r\n";
-
-// What a file holds: its bytes, or a null array when it is missing.
-QByteArray contentOf(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return QByteArray();
-    }
-    return file.readAll();
-}
-
-void putFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
 
 QStringList entries(const QString &folder)
 {

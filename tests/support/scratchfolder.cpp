@@ -6,6 +6,8 @@
 
 // Qt
 #include <QDir>
+#include <QFile>
+#include <QTest>
 
 namespace orvessa::test {
 
@@ -22,6 +24,22 @@ ScratchFolder::~ScratchFolder()
 QString ScratchFolder::nativePath(const QString &name) const
 {
     return QDir::toNativeSeparators(QDir(m_dir.path()).absoluteFilePath(name));
+}
+
+QByteArray contentOf(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return QByteArray();
+    }
+    return file.readAll();
+}
+
+void putFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
 }
 
 } // namespace orvessa::test

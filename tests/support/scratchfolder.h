@@ -4,6 +4,7 @@
 #pragma once
 
 // Qt
+#include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -31,5 +32,10 @@ private:
     QTemporaryDir m_dir;
     bool m_ready = false;
 };
+
+// What a file holds: its bytes, or a null array when it is missing.
+QByteArray contentOf(const QString &path);
+// Writes a file for a test to find, failing the test when it cannot.
+void putFile(const QString &path, const QByteArray &bytes);
 
 } // namespace orvessa::test
