@@ -67,7 +67,7 @@ void PictureBox::resizeSurface()
 
 void PictureBox::paintEvent(QPaintEvent *)
 {
-    if (m_surface.image().devicePixelRatio() != devicePixelRatioF()) {
+    if (m_surface.devicePixelRatio() != devicePixelRatioF()) {
         resizeSurface();
     }
     QPainter painter(this);

@@ -1,0 +1,154 @@
+// SPDX-FileCopyrightText: 2026 The Orvessa Tarot developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// own
+#include "platform/forms/drawingsurface.h"
+#include "platform/forms/twips.h"
+
+// Qt
+#include <QGuiApplication>
+#include <QTest>
+
+using namespace orvessa;
+
+namespace {
+
+QImage solid(const QSize &size, const QColor &colour)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+}
+
+// A background picture with a pattern, so that a tile drawn at the wrong
+// place or size shows.
+QImage checkered()
+{
+    QImage image(60, 50, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            image.setPixel(x, y, ((x / 5 + y / 5) % 2 == 0) ? qRgb(250, 200, 0) : qRgb(0, 40, 90));
+        }
+    }
+    return image;
+}
+
+// Paints a solid colour over the logical rectangle, in twips as the window
+// paints.
+void paintBlock(DrawingSurface &surface, const QRect &logical, const QColor &colour)
+{
+    surface.paintPicture(solid(logical.size(), colour), logical.x() * twipsPerPixelX(),
+                         logical.y() * twipsPerPixelY(), logical.width() * twipsPerPixelX(),
+                         logical.height() * twipsPerPixelY());
+}
+
+} // namespace
+
+// The drawing surface on its own: it keeps its pixels across sizes, so what
+// it shows after any run of sizes must be what a fresh surface at the last
+// size would show with the same painting.
+class TestDrawingSurface : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void areaGainedShowsTheBackgroundNeverWhatAShrinkCutOff_data();
+    void areaGainedShowsTheBackgroundNeverWhatAShrinkCutOff();
+    void drawShowsOnlyTheCurrentSize();
+    void imageTakenEarlierKeepsWhatItShowed();
+};
+
+void TestDrawingSurface::areaGainedShowsTheBackgroundNeverWhatAShrinkCutOff_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<bool>("withPicture");
+    QTest::addColumn<QSize>("last");
+
+    // 120x100 grows within what a 100x80 surface holds in reserve; 260x240
+    // goes beyond it.
+    QTest::newRow("colour, within") << qreal(1.0) << false << QSize(120, 100);
+    QTest::newRow("picture, within") << qreal(1.0) << true << QSize(120, 100);
+    QTest::newRow("picture, beyond") << qreal(1.0) << true << QSize(260, 240);
+    QTest::newRow("picture, within, ratio 2") << qreal(2.0) << true << QSize(120, 100);
+    QTest::newRow("picture, beyond, ratio 1.5") << qreal(1.5) << true << QSize(260, 240);
+}
+
+void TestDrawingSurface::areaGainedShowsTheBackgroundNeverWhatAShrinkCutOff()
+{
+    QFETCH(qreal, ratio);
+    QFETCH(bool, withPicture);
+    QFETCH(QSize, last);
+
+    const auto background = [&](DrawingSurface &surface) {
+        surface.setBackColor(QColor(200, 30, 30));
+        if (withPicture) {
+            surface.setPicture(checkered());
+        }
+    };
+    DrawingSurface surface;
+    surface.resize(QSize(100, 80), ratio);
+    background(surface);
+    paintBlock(surface, QRect(0, 0, 100, 80), Qt::blue);
+    // Narrower and lower, then wider but still low, then the last size: the
+    // blue outside 40x30 was cut off and must not come back.
+    surface.resize(QSize(40, 30), ratio);
+    surface.resize(QSize(90, 20), ratio);
+    paintBlock(surface, QRect(70, 5, 20, 10), Qt::green);
+    surface.resize(last, ratio);
+
+    DrawingSurface expected;
+    expected.resize(last, ratio);
+    background(expected);
+    paintBlock(expected, QRect(0, 0, 40, 20), Qt::blue);
+    paintBlock(expected, QRect(70, 5, 20, 10), Qt::green);
+
+    const QImage shown = surface.image();
+    QCOMPARE(shown.size(), expected.image().size());
+    QCOMPARE(shown.devicePixelRatio(), ratio);
+    QCOMPARE(shown, expected.image());
+}
+
+// A surface may hold more pixels than it shows; the window must never see
+// the rest.
+void TestDrawingSurface::drawShowsOnlyTheCurrentSize()
+{
+    DrawingSurface surface;
+    surface.resize(QSize(100, 80), 1.0);
+    paintBlock(surface, QRect(0, 0, 100, 80), Qt::blue);
+    surface.resize(QSize(50, 40), 1.0);
+
+    QImage window = solid(QSize(120, 100), Qt::black);
+    {
+        QPainter painter(&window);
+        surface.draw(painter, QPoint(10, 10));
+    }
+    QCOMPARE(window.copy(10, 10, 50, 40), solid(QSize(50, 40), Qt::blue));
+    QCOMPARE(window.pixelColor(60, 20), QColor(Qt::black));
+    QCOMPARE(window.pixelColor(20, 50), QColor(Qt::black));
+}
+
+// An image taken from the surface is a picture of that moment: painting,
+// shrinking or outgrowing the surface afterwards leaves it as it was.
+void TestDrawingSurface::imageTakenEarlierKeepsWhatItShowed()
+{
+    DrawingSurface surface;
+    surface.resize(QSize(100, 80), 1.0);
+    surface.resize(QSize(60, 50), 1.0);
+    paintBlock(surface, QRect(0, 0, 60, 50), Qt::blue);
+    const QImage before = surface.image();
+    QCOMPARE(before.size(), QSize(60, 50));
+
+    paintBlock(surface, QRect(0, 0, 60, 50), Qt::green);
+    surface.resize(QSize(400, 300), 1.0);
+    paintBlock(surface, QRect(0, 0, 400, 300), Qt::red);
+
+    QCOMPARE(before, solid(QSize(60, 50), Qt::blue));
+    QCOMPARE(surface.image(), solid(QSize(400, 300), Qt::red));
+}
+
+int main(int argc, char *argv[])
+{
+    QGuiApplication app(argc, argv);
+    TestDrawingSurface test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_drawingsurface.moc"
