@@ -10,6 +10,7 @@
 // own
 #include "bench/barewindow.h"
 #include "bench/cardslots.h"
+#include "platform/forms/paintthreads.h"
 #include "platform/forms/picturebox.h"
 #include "platform/services/qtclipboard.h"
 #include "platform/services/qtmessagebox.h"
@@ -55,7 +56,12 @@ QApplication &application()
     }
     // Never destroyed: at exit, after main(), Qt's own globals may already
     // be gone, and tearing the application down is no part of a benchmark.
-    static QApplication *const app = new QApplication(argc, argv);
+    static QApplication *const app = [] {
+        auto *made = new QApplication(argc, argv);
+        // As the program's main() does; the bare window shares the process.
+        orvessa::limitPaintThreads();
+        return made;
+    }();
     if (!previousHandler) {
         previousHandler = qInstallMessageHandler(quietSizeHints);
     }
