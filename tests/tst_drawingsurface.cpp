@@ -52,7 +52,8 @@ class TestDrawingSurface : public QObject {
 private Q_SLOTS:
     void areaGainedShowsTheBackgroundNeverWhatAShrinkCutOff_data();
     void areaGainedShowsTheBackgroundNeverWhatAShrinkCutOff();
-    void drawShowsOnlyTheCurrentSize();
+    void drawShowsExactlyWhatTheSurfaceShows_data();
+    void drawShowsExactlyWhatTheSurfaceShows();
     void imageTakenEarlierKeepsWhatItShowed();
 };
 
@@ -106,23 +107,56 @@ void TestDrawingSurface::areaGainedShowsTheBackgroundNeverWhatAShrinkCutOff()
     QCOMPARE(shown, expected.image());
 }
 
-// A surface may hold more pixels than it shows; the window must never see
-// the rest.
-void TestDrawingSurface::drawShowsOnlyTheCurrentSize()
+// A surface may hold more pixels than it shows, and draws itself in parts;
+// the window must get exactly what the surface shows, nothing beyond it,
+// under a clip with a hole as a window with controls over it has.
+void TestDrawingSurface::drawShowsExactlyWhatTheSurfaceShows_data()
 {
-    DrawingSurface surface;
-    surface.resize(QSize(100, 80), 1.0);
-    paintBlock(surface, QRect(0, 0, 100, 80), Qt::blue);
-    surface.resize(QSize(50, 40), 1.0);
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<bool>("painted");
 
-    QImage window = solid(QSize(120, 100), Qt::black);
-    {
-        QPainter painter(&window);
-        surface.draw(painter, QPoint(10, 10));
+    QTest::newRow("colour alone") << qreal(1.0) << false;
+    QTest::newRow("painted") << qreal(1.0) << true;
+    QTest::newRow("colour alone, ratio 2") << qreal(2.0) << false;
+    QTest::newRow("painted, ratio 2") << qreal(2.0) << true;
+    QTest::newRow("painted, ratio 3") << qreal(3.0) << true;
+    QTest::newRow("painted, ratio 1.5") << qreal(1.5) << true;
+}
+
+void TestDrawingSurface::drawShowsExactlyWhatTheSurfaceShows()
+{
+    QFETCH(qreal, ratio);
+    QFETCH(bool, painted);
+
+    DrawingSurface surface;
+    surface.resize(QSize(100, 150), ratio);
+    surface.setBackColor(QColor(0, 128, 64));
+    if (painted) {
+        surface.paintPicture(checkered(), 15 * twipsPerPixelX(), 0, 80 * twipsPerPixelX(),
+                             150 * twipsPerPixelY());
     }
-    QCOMPARE(window.copy(10, 10, 50, 40), solid(QSize(50, 40), Qt::blue));
-    QCOMPARE(window.pixelColor(60, 20), QColor(Qt::black));
-    QCOMPARE(window.pixelColor(20, 50), QColor(Qt::black));
+    surface.resize(QSize(70, 130), ratio);
+
+    const auto window = [&] {
+        QImage image(QSize(120, 170) * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::black);
+        return image;
+    };
+    const QRegion clip = QRegion(0, 0, 120, 170) - QRegion(30, 40, 10, 10);
+    QImage drawn = window();
+    {
+        QPainter painter(&drawn);
+        painter.setClipRegion(clip);
+        surface.draw(painter, QPoint(5, 7));
+    }
+    QImage expected = window();
+    {
+        QPainter painter(&expected);
+        painter.setClipRegion(clip);
+        painter.drawImage(QPoint(5, 7), surface.image());
+    }
+    QCOMPARE(drawn, expected);
 }
 
 // An image taken from the surface is a picture of that moment: painting,

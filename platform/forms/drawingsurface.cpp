@@ -117,6 +117,7 @@ void DrawingSurface::setBackColor(const QColor &colour)
 {
     m_backColor = colour;
     m_picture = QImage();
+    m_plain = true;
     fillBackground(QRect(QPoint(0, 0), m_deviceSize));
 }
 
@@ -212,6 +213,7 @@ void DrawingSurface::paintPicture(const QImage &picture, double x, double y, dou
     if (shown.isEmpty()) {
         return;
     }
+    m_plain = false;
     DevicePainter painter(m_image);
     painter->drawImage(shown.topLeft(), scaled, shown.translated(-placed.topLeft()));
 }
@@ -225,6 +227,7 @@ void DrawingSurface::paintPicture(const QImage &picture, double x, double y)
 void DrawingSurface::setPicture(const QImage &picture)
 {
     m_picture = picture;
+    m_plain = picture.isNull();
     fillBackground(QRect(QPoint(0, 0), m_deviceSize));
 }
 
@@ -246,8 +249,32 @@ QImage DrawingSurface::image() const
 
 void DrawingSurface::draw(QPainter &painter, const QPoint &at) const
 {
-    if (!m_image.isNull()) {
+    if (m_image.isNull()) {
+        return;
+    }
+    // At a whole number of device pixels per logical pixel, the logical
+    // rectangle covers exactly the device pixels shown.
+    const int scale = static_cast<int>(m_ratio);
+    if (scale != m_ratio) {
         painter.drawImage(QPointF(at), m_image, QRectF(QPointF(0, 0), QSizeF(m_deviceSize)));
+        return;
+    }
+    if (m_plain) {
+        // Nothing but the colour: filling costs far less than copying.
+        painter.fillRect(QRect(at, m_deviceSize / scale), QColor(m_backColor.rgb()));
+        return;
+    }
+    // A widget's painter is clipped to what its children leave uncovered,
+    // and under such a clip Qt's raster engine cuts an image of more than
+    // about ninety lines into parts for its thread pool and waits for them,
+    // at a cost above the copy's own. Bands of fewer lines stay on this
+    // thread; sixty lines are a whole number of logical lines at every
+    // ratio up to six.
+    constexpr int LinesPerBand = 60;
+    for (int top = 0; top < m_deviceSize.height(); top += LinesPerBand) {
+        const int lines = std::min(LinesPerBand, m_deviceSize.height() - top);
+        painter.drawImage(QPointF(at.x(), at.y() + top / scale), m_image,
+                          QRectF(0, top, m_deviceSize.width(), lines));
     }
 }
 

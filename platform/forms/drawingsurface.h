@@ -69,6 +69,8 @@ private:
     QImage m_image;
     QSize m_deviceSize;
     QSize m_logicalSize;
+    // Whether the surface shows its colour alone.
+    bool m_plain = true;
     qreal m_ratio = 1.0;
 };
 
