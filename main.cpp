@@ -3,7 +3,6 @@
 
 // own
 #include "orvessa/version.h"
-#include "platform/forms/paintthreads.h"
 #include "platform/services/qtclipboard.h"
 #include "platform/services/qtmessagebox.h"
 #include "platform/services/qtreportfile.h"
@@ -18,7 +17,6 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    orvessa::limitPaintThreads();
     QApplication::setApplicationName(QStringLiteral("Orvessa Tarot"));
     QApplication::setApplicationVersion(QLatin1String(orvessa::OrvessaVersion));
     QApplication::setDesktopFileName(QStringLiteral("example.orvessa.Tarot"));

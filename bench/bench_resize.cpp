@@ -10,7 +10,6 @@
 // own
 #include "bench/barewindow.h"
 #include "bench/cardslots.h"
-#include "platform/forms/paintthreads.h"
 #include "platform/forms/picturebox.h"
 #include "platform/services/qtclipboard.h"
 #include "platform/services/qtmessagebox.h"
@@ -56,12 +55,7 @@ QApplication &application()
     }
     // Never destroyed: at exit, after main(), Qt's own globals may already
     // be gone, and tearing the application down is no part of a benchmark.
-    static QApplication *const app = [] {
-        auto *made = new QApplication(argc, argv);
-        // As the program's main() does; the bare window shares the process.
-        orvessa::limitPaintThreads();
-        return made;
-    }();
+    static QApplication *const app = new QApplication(argc, argv);
     if (!previousHandler) {
         previousHandler = qInstallMessageHandler(quietSizeHints);
     }

@@ -29,7 +29,6 @@
 // own
 #include "bench/barewindow.h"
 #include "bench/cardslots.h"
-#include "platform/forms/paintthreads.h"
 #include "platform/forms/picturebox.h"
 #include "platform/services/qtclipboard.h"
 #include "platform/services/qtmessagebox.h"
@@ -368,7 +367,6 @@ int main(int argc, char **argv)
         }
         return 2;
     }
-    orvessa::limitPaintThreads();
     ProgramServices services;
     orvessa::CardsF window(services.services());
     services.messages.setParent(&window);
