@@ -55,6 +55,7 @@ private Q_SLOTS:
     void drawShowsExactlyWhatTheSurfaceShows_data();
     void drawShowsExactlyWhatTheSurfaceShows();
     void imageTakenEarlierKeepsWhatItShowed();
+    void colourWithAlphaCoversWhatWasPainted();
 };
 
 void TestDrawingSurface::areaGainedShowsTheBackgroundNeverWhatAShrinkCutOff_data()
@@ -176,6 +177,18 @@ void TestDrawingSurface::imageTakenEarlierKeepsWhatItShowed()
 
     QCOMPARE(before, solid(QSize(60, 50), Qt::blue));
     QCOMPARE(surface.image(), solid(QSize(400, 300), Qt::red));
+}
+
+// A surface's pixels are opaque: a colour given with alpha replaces what was
+// painted, in its own red, green and blue, and never blends with it.
+void TestDrawingSurface::colourWithAlphaCoversWhatWasPainted()
+{
+    DrawingSurface surface;
+    surface.resize(QSize(40, 30), 1.0);
+    paintBlock(surface, QRect(0, 0, 40, 30), Qt::blue);
+    surface.setBackColor(QColor(255, 0, 0, 100));
+    surface.resize(QSize(60, 50), 1.0);
+    QCOMPARE(surface.image(), solid(QSize(60, 50), QColor(255, 0, 0)));
 }
 
 int main(int argc, char *argv[])

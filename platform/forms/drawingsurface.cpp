@@ -128,7 +128,9 @@ void DrawingSurface::fillBackground(const QRect &area)
         return;
     }
     DevicePainter painter(m_image);
-    painter->fillRect(shown, m_backColor);
+    // Opaque, as the surface's pixels are: a colour with alpha must not
+    // blend with what the area showed before.
+    painter->fillRect(shown, QColor(m_backColor.rgb()));
     if (!m_picture.isNull()) {
         painter->setClipRect(shown);
         painter->setRenderHint(QPainter::SmoothPixmapTransform);
