@@ -248,11 +248,12 @@ int runDragCost(orvessa::CardsF &window, int steps)
 }
 
 // The pixel buffers one surface has gone through, seen from outside: a
-// buffer is its address and its size. A new buffer is allocated while the
-// old one is still held, so two buffers in a row never share an address.
+// buffer is its address, whatever part of it the surface shows. A new
+// buffer is allocated while the old one is still held, so two buffers in a
+// row never share an address.
 class BufferLog : public QObject {
 public:
-    BufferLog(QWidget *owner, std::function<const QImage &()> image) : m_image(std::move(image))
+    BufferLog(QWidget *owner, std::function<QImage()> image) : m_image(std::move(image))
     {
         owner->installEventFilter(this);
         look();
@@ -261,8 +262,8 @@ public:
     void look()
     {
         const QImage &image = m_image();
-        const Buffer now{image.constBits(), image.size()};
-        if (m_buffers.empty() || !(m_buffers.back() == now)) {
+        const uchar *now = image.constBits();
+        if (m_buffers.empty() || m_buffers.back() != now) {
             m_buffers.push_back(now);
         }
     }
@@ -280,33 +281,24 @@ public:
     }
 
 private:
-    struct Buffer {
-        const uchar *bits;
-        QSize size;
-        bool operator==(const Buffer &other) const
-        {
-            return bits == other.bits && size == other.size;
-        }
-    };
-    std::function<const QImage &()> m_image;
-    std::vector<Buffer> m_buffers;
+    std::function<QImage()> m_image;
+    std::vector<const uchar *> m_buffers;
 };
 
 int runSweep(orvessa::CardsF &window)
 {
     turnPast(window);
     std::vector<std::pair<std::string, std::unique_ptr<BufferLog>>> logs;
-    logs.emplace_back(
-        "client", std::make_unique<BufferLog>(window.clientArea(), [&window]() -> const QImage & {
-            return window.clientArea()->surface().image();
-        }));
+    logs.emplace_back("client",
+                      std::make_unique<BufferLog>(window.clientArea(), [&window]() -> QImage {
+                          return window.clientArea()->surface().image();
+                      }));
     const auto cardSlots = orvessa::bench::cardSlots(window);
     for (int i = 0; i < orvessa::SlotCount; ++i) {
         orvessa::PictureBox *slot = cardSlots.at(i);
         logs.emplace_back("slot" + std::to_string(i),
-                          std::make_unique<BufferLog>(slot, [slot]() -> const QImage & {
-                              return slot->surface().image();
-                          }));
+                          std::make_unique<BufferLog>(
+                              slot, [slot]() -> QImage { return slot->surface().image(); }));
     }
     // From the start size down to the smallest height, up to the largest
     // and back, one pixel of height at a time; the width follows.

@@ -29,7 +29,7 @@ tidy() {
         status=1
     fi
 }
-tidy "$build" "^$root/(main\\.cpp|platform/|reading/|report/|window/|tests/)"
+tidy "$build" "^$root/(main\\.cpp|platform/|reading/|report/|window/|tests/|tools/pixels/)"
 tidy "$side/bench" "^$root/bench/"
 tidy "$side/artgen" "^$root/tools/artgen/"
 exit $status

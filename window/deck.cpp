@@ -5,6 +5,7 @@
 #include "window/deck.h"
 #include "platform/forms/drawingsurface.h"
 #include "platform/forms/twips.h"
+#include "window/compiledpictures.h"
 
 // Qt
 #include <QFile>
@@ -77,7 +78,10 @@ const QImage &Deck::Card(int card) const
 
 const QImage &Deck::CardBack() const
 {
-    return picture(m_cardBack, QStringLiteral("cardback.gif"), "GIF");
+    if (m_cardBack.isNull()) {
+        m_cardBack = CompiledCardBack.image();
+    }
+    return m_cardBack;
 }
 
 const QImage &Deck::CardPitch() const
@@ -93,7 +97,10 @@ const QImage &Deck::BackGnd(int texture) const
 
 const QImage &Deck::icon() const
 {
-    return picture(m_icon, QStringLiteral("orvessa.ico"), "ICO");
+    if (m_icon.isNull()) {
+        m_icon = CompiledIcon.image();
+    }
+    return m_icon;
 }
 
 QImage Deck::finerPicture(const QImage &shown) const

@@ -16,8 +16,9 @@ namespace orvessa {
 // The image store: every picture the program shows, from the files compiled
 // into the program, read-only. It comes into being on first use and stays
 // until the program ends. Each picture is decoded the first time it is
-// asked for: start-up needs only the card back and the icon, and decoding
-// all 29 GIFs up front would cost more than the rest of start-up together.
+// asked for, and decoding all 29 GIFs up front would cost more than the
+// rest of start-up together. The two start-up needs, the card back and the
+// icon, were decoded from their files at build time and are compiled in.
 class Deck {
 public:
     static constexpr int TextureCount = 5;

@@ -54,8 +54,20 @@ void Control::setDesignFont(const QString &family, double points, bool bold, boo
     setFontSize(points);
 }
 
+void Control::applyWaitingFont()
+{
+    if (m_fontWaiting) {
+        applyFont();
+    }
+}
+
 void Control::applyFont()
 {
+    if (fontWaitsWhileHidden() && m_widget->isHidden()) {
+        m_fontWaiting = true;
+        return;
+    }
+    m_fontWaiting = false;
     QFont font = m_widget->font();
     // Qt cannot realise a size of zero or less; the stored value stays as set.
     font.setPointSizeF(m_fontSize > 0.01 ? m_fontSize : 0.01);

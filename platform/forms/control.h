@@ -42,6 +42,13 @@ protected:
     // Called after the widget took its new pixel geometry; a hidden widget
     // gets its resize event only when shown, and some controls cannot wait.
     virtual void geometryApplied() {}
+    // Whether the widget may take a new font size only when next shown:
+    // some widgets lay out their whole content again at every font change,
+    // hidden or not, and a resize changes the sizes at every pass.
+    virtual bool fontWaitsWhileHidden() const { return false; }
+    // Gives the widget the font size that waited while it was hidden; call
+    // it as the widget is shown.
+    void applyWaitingFont();
 
 private:
     // Lays the widget out from the twips values, rounding only here.
@@ -54,6 +61,7 @@ private:
     double m_width = 0;
     double m_height = 0;
     double m_fontSize = 0;
+    bool m_fontWaiting = false;
 };
 
 } // namespace orvessa

@@ -6,6 +6,7 @@
 #include "platform/forms/twips.h"
 
 // std
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -59,6 +60,48 @@ QImage scaledPicture(const QImage &picture, const QSize &size, bool mirrorX, boo
     return scaled;
 }
 
+// Room to grow, so that a window dragged from its start size to its
+// largest (a quarter larger) stays within the first allocation.
+constexpr double Headroom = 1.3;
+
+// The parts of the new size beyond the old one: the strip to the right of
+// the old width, and the strip below the old height left of it.
+QRect gainedRight(const QSize &old, const QSize &now)
+{
+    return QRect(old.width(), 0, std::max(0, now.width() - old.width()), now.height());
+}
+
+QRect gainedBelow(const QSize &old, const QSize &now)
+{
+    return QRect(0, old.height(), std::min(old.width(), now.width()),
+                 std::max(0, now.height() - old.height()));
+}
+
+// A painter in the image's device pixels: its pixel ratio is set aside for
+// as long as the painter lives.
+class DevicePainter {
+public:
+    explicit DevicePainter(QImage &image) : m_image(image), m_ratio(image.devicePixelRatio())
+    {
+        m_image.setDevicePixelRatio(1.0);
+        m_painter.begin(&m_image);
+    }
+    ~DevicePainter()
+    {
+        m_painter.end();
+        m_image.setDevicePixelRatio(m_ratio);
+    }
+    DevicePainter(const DevicePainter &) = delete;
+    DevicePainter &operator=(const DevicePainter &) = delete;
+
+    QPainter *operator->() { return &m_painter; }
+
+private:
+    QImage &m_image;
+    qreal m_ratio;
+    QPainter m_painter;
+};
+
 } // namespace
 
 void DrawingSurface::setFinerPictures(FinerPictures lookup)
@@ -74,45 +117,75 @@ void DrawingSurface::setBackColor(const QColor &colour)
 {
     m_backColor = colour;
     m_picture = QImage();
-    fillBackground(m_image);
+    m_plain = true;
+    fillBackground(QRect(QPoint(0, 0), m_deviceSize));
 }
 
-void DrawingSurface::fillBackground(QImage &target) const
+void DrawingSurface::fillBackground(const QRect &area)
 {
-    if (target.isNull()) {
+    const QRect shown = area & QRect(QPoint(0, 0), m_deviceSize);
+    if (m_image.isNull() || shown.isEmpty()) {
         return;
     }
-    target.fill(m_backColor);
+    DevicePainter painter(m_image);
+    // Opaque, as the surface's pixels are: a colour with alpha must not
+    // blend with what the area showed before.
+    painter->fillRect(shown, QColor(m_backColor.rgb()));
     if (!m_picture.isNull()) {
-        QPainter painter(&target);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter->setClipRect(shown);
+        painter->setRenderHint(QPainter::SmoothPixmapTransform);
         // The picture's own size in logical pixels, whichever drawing fills it.
-        painter.drawImage(QRectF(QPointF(0, 0), QSizeF(m_picture.size())),
-                          forRatio(m_picture, target.devicePixelRatio()));
+        painter->drawImage(QRectF(QPointF(0, 0), QSizeF(m_picture.size()) * m_ratio),
+                           forRatio(m_picture, m_ratio));
     }
 }
 
 void DrawingSurface::resize(const QSize &logicalSize, qreal devicePixelRatio)
 {
-    const QSize device(static_cast<int>(std::ceil(logicalSize.width() * devicePixelRatio)),
-                       static_cast<int>(std::ceil(logicalSize.height() * devicePixelRatio)));
+    const QSize device = QSize(static_cast<int>(std::ceil(logicalSize.width() * devicePixelRatio)),
+                               static_cast<int>(std::ceil(logicalSize.height() * devicePixelRatio)))
+                             .expandedTo(QSize(1, 1));
     m_logicalSize = logicalSize;
-    if (!m_image.isNull() && m_image.size() == device && m_ratio == devicePixelRatio) {
+    const QSize old = m_deviceSize;
+    if (!m_image.isNull() && m_ratio == devicePixelRatio && device.width() <= m_image.width() &&
+        device.height() <= m_image.height()) {
+        m_deviceSize = device;
+        // The area gained shows the background, as on a fresh surface: what
+        // an earlier shrink cut off never comes back.
+        fillBackground(gainedRight(old, device));
+        fillBackground(gainedBelow(old, device));
         return;
     }
-    QImage grown(device.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-    grown.setDevicePixelRatio(devicePixelRatio);
-    fillBackground(grown);
-    if (!m_image.isNull()) {
+    QImage before = image();
+    // Made in place: a second share of the new buffer would make the first
+    // painter copy it.
+    m_image = QImage(QSize(static_cast<int>(std::ceil(device.width() * Headroom)),
+                           static_cast<int>(std::ceil(device.height() * Headroom))),
+                     QImage::Format_RGB32);
+    m_image.setDevicePixelRatio(devicePixelRatio);
+    const qreal oldRatio = m_ratio;
+    m_ratio = devicePixelRatio;
+    m_deviceSize = device;
+    if (before.isNull()) {
+        fillBackground(QRect(QPoint(0, 0), device));
+    } else if (oldRatio == devicePixelRatio) {
+        before.setDevicePixelRatio(1.0);
+        {
+            DevicePainter painter(m_image);
+            painter->drawImage(QPoint(0, 0), before);
+        }
+        fillBackground(gainedRight(old, device));
+        fillBackground(gainedBelow(old, device));
+    } else {
         // Both images carry their ratio, so a surface that moved to a screen
         // of another pixel ratio keeps what was painted, scaled to the new
         // device pixels, until it is painted again.
-        QPainter painter(&grown);
+        fillBackground(QRect(QPoint(0, 0), device));
+        QPainter painter(&m_image);
+        painter.setClipRect(QRectF(QPointF(0, 0), QSizeF(device) / devicePixelRatio));
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(QPoint(0, 0), m_image);
+        painter.drawImage(QPoint(0, 0), before);
     }
-    m_ratio = devicePixelRatio;
-    m_image = grown;
 }
 
 void DrawingSurface::paintPicture(const QImage &picture, double x, double y, double width,
@@ -137,14 +210,14 @@ void DrawingSurface::paintPicture(const QImage &picture, double x, double y, dou
     }
     const QImage scaled =
         scaledPicture(forRatio(picture, m_ratio), QSize(x1 - x0, y1 - y0), width < 0, height < 0);
-    QImage &target = m_image;
-    const qreal ratio = target.devicePixelRatio();
-    target.setDevicePixelRatio(1.0);
-    {
-        QPainter painter(&target);
-        painter.drawImage(QPoint(x0, y0), scaled);
+    const QRect placed(x0, y0, x1 - x0, y1 - y0);
+    const QRect shown = placed & QRect(QPoint(0, 0), m_deviceSize);
+    if (shown.isEmpty()) {
+        return;
     }
-    target.setDevicePixelRatio(ratio);
+    m_plain = false;
+    DevicePainter painter(m_image);
+    painter->drawImage(shown.topLeft(), scaled, shown.translated(-placed.topLeft()));
 }
 
 void DrawingSurface::paintPicture(const QImage &picture, double x, double y)
@@ -156,13 +229,54 @@ void DrawingSurface::paintPicture(const QImage &picture, double x, double y)
 void DrawingSurface::setPicture(const QImage &picture)
 {
     m_picture = picture;
-    fillBackground(m_image);
+    m_plain = picture.isNull();
+    fillBackground(QRect(QPoint(0, 0), m_deviceSize));
+}
+
+QImage DrawingSurface::image() const
+{
+    if (m_image.isNull() || m_deviceSize == m_image.size()) {
+        return m_image;
+    }
+    // A view of the part shown, holding a share of the whole buffer for as
+    // long as it lives; painting the surface meanwhile detaches the surface,
+    // never the view.
+    auto *held = new QImage(m_image);
+    QImage shown(
+        held->constBits(), m_deviceSize.width(), m_deviceSize.height(), held->bytesPerLine(),
+        held->format(), [](void *share) { delete static_cast<QImage *>(share); }, held);
+    shown.setDevicePixelRatio(m_ratio);
+    return shown;
 }
 
 void DrawingSurface::draw(QPainter &painter, const QPoint &at) const
 {
-    if (!m_image.isNull()) {
-        painter.drawImage(at, m_image);
+    if (m_image.isNull()) {
+        return;
+    }
+    // At a whole number of device pixels per logical pixel, the logical
+    // rectangle covers exactly the device pixels shown.
+    const int scale = static_cast<int>(m_ratio);
+    if (scale != m_ratio) {
+        painter.drawImage(QPointF(at), m_image, QRectF(QPointF(0, 0), QSizeF(m_deviceSize)));
+        return;
+    }
+    if (m_plain) {
+        // Nothing but the colour: filling costs far less than copying.
+        painter.fillRect(QRect(at, m_deviceSize / scale), QColor(m_backColor.rgb()));
+        return;
+    }
+    // A widget's painter is clipped to what its children leave uncovered,
+    // and under such a clip Qt's raster engine cuts an image of more than
+    // about ninety lines into parts for its thread pool and waits for them,
+    // at a cost above the copy's own. Bands of fewer lines stay on this
+    // thread; sixty lines are a whole number of logical lines at every
+    // ratio up to six.
+    constexpr int LinesPerBand = 60;
+    for (int top = 0; top < m_deviceSize.height(); top += LinesPerBand) {
+        const int lines = std::min(LinesPerBand, m_deviceSize.height() - top);
+        painter.drawImage(QPointF(at.x(), at.y() + top / scale), m_image,
+                          QRectF(0, top, m_deviceSize.width(), lines));
     }
 }
 

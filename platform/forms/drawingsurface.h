@@ -51,17 +51,26 @@ public:
     // as in paintPicture.
     void setPicture(const QImage &picture);
 
-    // The surface in device pixels, with its device pixel ratio set.
-    const QImage &image() const { return m_image; }
+    // What the surface shows, in device pixels, with its device pixel ratio
+    // set. The copy shares the surface's pixels until either is painted.
+    QImage image() const;
+    qreal devicePixelRatio() const { return m_ratio; }
     void draw(QPainter &painter, const QPoint &at) const;
 
 private:
-    void fillBackground(QImage &target) const;
+    // Colour, then background picture, within the rectangle (device pixels).
+    void fillBackground(const QRect &area);
 
     QColor m_backColor;
     QImage m_picture;
+    // Kept at the largest size wanted so far, with room to spare, so that a
+    // window dragged through its sizes allocates once; only the top-left
+    // m_deviceSize of it is shown, and what lies beyond is never read.
     QImage m_image;
+    QSize m_deviceSize;
     QSize m_logicalSize;
+    // Whether the surface shows its colour alone.
+    bool m_plain = true;
     qreal m_ratio = 1.0;
 };
 

@@ -4,6 +4,7 @@
 // own
 #include "platform/forms/picturebox.h"
 #include "platform/forms/pictureboxaccessible.h"
+#include "platform/forms/sunkenborder.h"
 
 // Qt
 #include <QKeyEvent>
@@ -11,7 +12,6 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
-#include <qdrawutil.h>
 
 namespace orvessa {
 
@@ -67,7 +67,7 @@ void PictureBox::resizeSurface()
 
 void PictureBox::paintEvent(QPaintEvent *)
 {
-    if (m_surface.image().devicePixelRatio() != devicePixelRatioF()) {
+    if (m_surface.devicePixelRatio() != devicePixelRatioF()) {
         resizeSurface();
     }
     QPainter painter(this);
@@ -75,9 +75,9 @@ void PictureBox::paintEvent(QPaintEvent *)
     m_surface.draw(painter, QPoint(m_border, m_border));
     painter.setClipping(false);
     if (m_border >= 2) {
-        // The classic sunken border, two pixels deep; every pixel of it is
-        // painted, since the box paints opaquely.
-        qDrawWinPanel(&painter, rect(), palette(), true, nullptr);
+        // Every pixel of the border is painted, since the box paints
+        // opaquely.
+        drawSunkenBorder(painter, rect(), palette());
     } else if (m_border == 1) {
         painter.setPen(palette().color(QPalette::Shadow));
         painter.drawRect(rect().adjusted(0, 0, -1, -1));

@@ -26,6 +26,12 @@ void TextBox::setBackColor(const QColor &colour)
     setPalette(pal);
 }
 
+void TextBox::showEvent(QShowEvent *event)
+{
+    applyWaitingFont();
+    QTextEdit::showEvent(event);
+}
+
 QColor TextBox::backColor() const
 {
     return palette().color(QPalette::Base);

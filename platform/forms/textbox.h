@@ -22,6 +22,11 @@ public:
     void setText(const QString &text) { setPlainText(text); }
     void setBackColor(const QColor &colour);
     QColor backColor() const;
+
+protected:
+    // The document is laid out again at every font change, even hidden.
+    bool fontWaitsWhileHidden() const override { return true; }
+    void showEvent(QShowEvent *event) override;
 };
 
 } // namespace orvessa

@@ -1,0 +1,85 @@
+// SPDX-FileCopyrightText: 2026 The Orvessa Tarot developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Writes pictures as C++ source, so that the program takes them as pixels
+// compiled in rather than decoding them at every start. The pictures are
+// decoded here by the same Qt readers the program would use, so the pixels
+// are the ones the program would get.
+//
+// Usage: orvessa-pixels OUTPUT NAME=FILE[:rgb32] ...
+// For each picture, OUTPUT defines orvessa::NAME, a CompiledPicture; with
+// ":rgb32", the pixels are stored as the drawing surfaces hold them.
+
+// Qt
+#include <QCoreApplication>
+#include <QFile>
+#include <QImage>
+#include <QSaveFile>
+#include <QTextStream>
+
+// std
+#include <cstdio>
+
+namespace {
+
+bool writePicture(QTextStream &out, const QString &name, const QImage &image)
+{
+    out << "namespace {\nalignas(4) const unsigned char " << name << "Bits[] = {";
+    const qsizetype bytes = image.sizeInBytes();
+    const uchar *bits = image.constBits();
+    for (qsizetype i = 0; i < bytes; ++i) {
+        out << (i % 24 == 0 ? "\n    " : " ") << bits[i] << ',';
+    }
+    out << "\n};\n} // namespace\n\n";
+    out << "const CompiledPicture " << name << " = {" << image.width() << ", " << image.height()
+        << ", " << image.bytesPerLine() << ", QImage::Format(" << int(image.format()) << "), "
+        << name << "Bits};\n\n";
+    return out.status() == QTextStream::Ok;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() < 3) {
+        std::fputs("usage: orvessa-pixels OUTPUT NAME=FILE[:rgb32] ...\n", stderr);
+        return 2;
+    }
+    QSaveFile file(args.at(1));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
+        std::fprintf(stderr, "orvessa-pixels: %s\n", qPrintable(file.errorString()));
+        return 1;
+    }
+    QTextStream out(&file);
+    out << "// Written by orvessa-pixels at build time; do not edit.\n"
+           "#include \"window/compiledpictures.h\"\n\nnamespace orvessa {\n\n";
+    for (qsizetype i = 2; i < args.size(); ++i) {
+        const QString name = args.at(i).section(QLatin1Char('='), 0, 0);
+        QString path = args.at(i).section(QLatin1Char('='), 1);
+        const bool rgb32 = path.endsWith(QLatin1String(":rgb32"));
+        if (rgb32) {
+            path.chop(6);
+        }
+        QImage image(path);
+        if (image.isNull()) {
+            std::fprintf(stderr, "orvessa-pixels: cannot decode %s\n", qPrintable(path));
+            return 1;
+        }
+        if (rgb32) {
+            image = image.convertToFormat(QImage::Format_RGB32);
+        }
+        if (!writePicture(out, name, image)) {
+            std::fprintf(stderr, "orvessa-pixels: cannot write %s\n", qPrintable(args.at(1)));
+            return 1;
+        }
+    }
+    out << "} // namespace orvessa\n";
+    out.flush();
+    if (!file.commit()) {
+        std::fprintf(stderr, "orvessa-pixels: %s\n", qPrintable(file.errorString()));
+        return 1;
+    }
+    return 0;
+}
