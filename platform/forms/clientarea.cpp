@@ -17,7 +17,7 @@ ClientArea::ClientArea(QWidget *parent) : QWidget(parent)
 
 void ClientArea::paintEvent(QPaintEvent *)
 {
-    if (m_surface.image().devicePixelRatio() != devicePixelRatioF()) {
+    if (m_surface.devicePixelRatio() != devicePixelRatioF()) {
         m_surface.resize(size(), devicePixelRatioF());
     }
     QPainter painter(this);
