@@ -114,6 +114,12 @@ def column_rects(program):
         top = min(y for _, y, _, _ in boxes)
         right = max(x + w for x, _, w, _ in boxes)
         bottom = max(y + h for _, y, _, h in boxes)
+        # AT-SPI gives whole logical pixels; at a fractional scale a
+        # control's edge can lie a device pixel past its extents, so the
+        # column takes one more on every side (which the menu bar's margin
+        # below also allows for).
+        if program.scale != int(program.scale):
+            left, top, right, bottom = left - 1, top - 1, right + 1, bottom + 1
         rects.append((left, top, right - left, bottom - top))
     return rects
 
