@@ -80,17 +80,31 @@ void say(const std::string &line)
     std::fflush(stdout);
 }
 
-// The services the program's main() hands its window.
+// The program's generator, seeded alike at every deal whatever the clock
+// says: the card turned decides how much text a drag lays out, so without
+// it the instruction count of a drag moved by a tenth from run to run.
+class SameDealRandom : public orvessa::SystemRandom {
+public:
+    void seed(float) override { orvessa::SystemRandom::seed(0.5F); }
+};
+
+// The services the program's main() hands its window; a drag's figures
+// come from the same deal in every run.
 struct ProgramServices {
     orvessa::SystemRandom random;
+    SameDealRandom sameDeal;
     orvessa::SystemClock clock;
     orvessa::QtMessageBox messages;
     orvessa::QtClipboard clipboard;
     orvessa::QtReportFile reportFile;
 
-    orvessa::Services services()
+    orvessa::Services services(bool sameDealEveryRun)
     {
-        return orvessa::Services{&random, &clock, &messages, &clipboard, &reportFile};
+        orvessa::RandomSource *source = &random;
+        if (sameDealEveryRun) {
+            source = &sameDeal;
+        }
+        return orvessa::Services{source, &clock, &messages, &clipboard, &reportFile};
     }
 };
 
@@ -369,7 +383,7 @@ int main(int argc, char **argv)
         return 2;
     }
     ProgramServices services;
-    orvessa::CardsF window(services.services());
+    orvessa::CardsF window(services.services(mode == "dragcost" || mode == "sweep"));
     services.messages.setParent(&window);
     if (mode == "startup") {
         return runStartup(window);

@@ -3,6 +3,7 @@
 
 // own
 #include "platform/forms/control.h"
+#include "platform/forms/designfont.h"
 #include "platform/forms/twips.h"
 
 namespace orvessa {
@@ -47,7 +48,7 @@ void Control::setFontSize(double points)
 
 void Control::setDesignFont(const QString &family, double points, bool bold, bool italic)
 {
-    QFont font(family);
+    QFont font(designFontFamily(family));
     font.setBold(bold);
     font.setItalic(italic);
     m_widget->setFont(font);
