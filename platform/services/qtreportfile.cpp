@@ -59,12 +59,17 @@ int writeAll(FileSystem &fs, int fd, const QByteArray &bytes, bool &touched)
     return 0;
 }
 
-// 0, or the errno of the flush to disk or the close, whichever failed
-// first. The descriptor is gone whatever close() says, so it is never
-// closed twice.
-int syncAndClose(FileSystem &fs, int fd)
+// Ends a write on the descriptor: flushed to disk and closed when nothing
+// has failed so far (`error` 0), only closed otherwise, since a failed
+// write needs no flush. Returns the first failure. The descriptor is gone
+// whatever close() says, so it is never closed twice.
+int syncAndClose(FileSystem &fs, int fd, int error = 0)
 {
-    int error = fs.fsync(fd) == 0 ? 0 : errno;
+    if (error != 0) {
+        fs.close(fd);
+        return error;
+    }
+    error = fs.fsync(fd) == 0 ? 0 : errno;
     if (fs.close(fd) != 0 && error == 0) {
         error = errno;
     }
@@ -159,11 +164,7 @@ Outcome writeInPlace(FileSystem &fs, const QString &target, const QByteArray &by
             error = errno;
         }
     }
-    if (error == 0) {
-        error = syncAndClose(fs, fd);
-    } else {
-        fs.close(fd);
-    }
+    error = syncAndClose(fs, fd, error);
     if (error == 0) {
         return {};
     }
@@ -207,11 +208,7 @@ Outcome replace(FileSystem &fs, const QString &path, const QByteArray &bytes)
     if (error == 0) {
         error = writeAll(fs, fd, bytes, touched);
     }
-    if (error == 0) {
-        error = syncAndClose(fs, fd);
-    } else {
-        fs.close(fd);
-    }
+    error = syncAndClose(fs, fd, error);
     if (error == 0 && fs.rename(temporary.constData(), targetName.constData()) != 0) {
         error = errno;
     }
@@ -261,11 +258,7 @@ Outcome append(FileSystem &fs, const QString &path, const QByteArray &bytes)
     if (error == 0) {
         error = writeAll(fs, fd, bytes, touched);
     }
-    if (error == 0) {
-        error = syncAndClose(fs, fd);
-    } else {
-        fs.close(fd);
-    }
+    error = syncAndClose(fs, fd, error);
     if (error == 0 && created) {
         // A new file's name is on the disk only once its folder is.
         error = syncFolder(fs, QFileInfo(path).absolutePath());
