@@ -330,14 +330,16 @@ void Form::watchFrameExtents()
 
 void Form::syncFrameExtents()
 {
-    if (m_syncingFrame || isMinimized() || windowManagerOwnsSize()) {
+    if (m_syncingFrame || isMinimized()) {
         return;
     }
     const QRect outer = frameGeometry();
     const QRect inner = geometry();
     const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(),
                          outer.right() - inner.right(), outer.bottom() - inner.bottom());
-    if (frame == m_frame) {
+    // Every move and resize comes here; the window manager's state is asked
+    // of the X server, so only once the frame has changed at all.
+    if (frame == m_frame || windowManagerOwnsSize()) {
         return;
     }
     // Window managers drop borders of a window maximized one way or full
