@@ -16,6 +16,7 @@
 #include "report/savetxt.h"
 #include "window/deck.h"
 #include "window/helptexts.h"
+#include "window/openingslot.h"
 #include "window/palette.h"
 #include "window/windowresizetarget.h"
 
@@ -223,8 +224,8 @@ void CardsF::Form_Load()
 {
     const QSizeF back = Deck::instance().cardBackSize();
     for (int i = 0; i < SlotCount; ++i) {
-        CardUse[i]->setHeightTwips(static_cast<float>(back.height() * 0.86));
-        CardUse[i]->setWidthTwips(static_cast<float>(back.width() * 0.86));
+        CardUse[i]->setHeightTwips(openingSlotTwips(back.height()));
+        CardUse[i]->setWidthTwips(openingSlotTwips(back.width()));
     }
 
     const float width = outerWidth();

@@ -6,6 +6,7 @@
 #include "platform/forms/drawingsurface.h"
 #include "platform/forms/twips.h"
 #include "window/compiledpictures.h"
+#include "window/openingslot.h"
 
 // Qt
 #include <QFile>
@@ -15,7 +16,6 @@ namespace orvessa {
 namespace {
 
 constexpr int CardBorder = 1;
-constexpr int BackBorder = 2;
 
 const char *const TextureNames[Deck::TextureCount] = {"fire", "grass", "sand", "sky", "water"};
 
@@ -80,6 +80,7 @@ const QImage &Deck::CardBack() const
 {
     if (m_cardBack.isNull()) {
         m_cardBack = CompiledCardBack.image();
+        DrawingSurface::addPrescaledPicture(m_cardBack, CompiledOpeningCardBack.image());
     }
     return m_cardBack;
 }

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 namespace orvessa {
 
@@ -32,18 +33,27 @@ QImage forRatio(const QImage &picture, qreal devicePixelRatio)
 // Every pass of a resize, and every deal, paints the same few pictures at
 // the same size into several slots; scaling once per picture and size
 // saves most of that work.
+struct ScaledEntry {
+    qint64 key = 0;
+    QSize size;
+    bool mirrorX = false;
+    bool mirrorY = false;
+    QImage image;
+};
+
+// Scalings done ahead, never dropped from the cache.
+std::vector<ScaledEntry> prescaled;
+
 QImage scaledPicture(const QImage &picture, const QSize &size, bool mirrorX, bool mirrorY)
 {
-    struct Entry {
-        qint64 key = 0;
-        QSize size;
-        bool mirrorX = false;
-        bool mirrorY = false;
-        QImage image;
-    };
-    static std::array<Entry, 4> cache;
+    for (const ScaledEntry &entry : prescaled) {
+        if (entry.key == picture.cacheKey() && entry.size == size && !mirrorX && !mirrorY) {
+            return entry.image;
+        }
+    }
+    static std::array<ScaledEntry, 4> cache;
     static std::size_t next = 0;
-    for (const Entry &entry : cache) {
+    for (const ScaledEntry &entry : cache) {
         if (entry.key == picture.cacheKey() && entry.size == size && entry.mirrorX == mirrorX &&
             entry.mirrorY == mirrorY && !entry.image.isNull()) {
             return entry.image;
@@ -107,6 +117,13 @@ private:
 void DrawingSurface::setFinerPictures(FinerPictures lookup)
 {
     finerPictures = lookup;
+}
+
+void DrawingSurface::addPrescaledPicture(const QImage &picture, const QImage &scaled)
+{
+    QImage image = scaled;
+    image.setDevicePixelRatio(1.0);
+    prescaled.push_back({picture.cacheKey(), image.size(), false, false, image});
 }
 
 // White, as a fresh picture box is; the window gives each surface its

@@ -6,9 +6,14 @@
 // decoded here by the same Qt readers the program would use, so the pixels
 // are the ones the program would get.
 //
-// Usage: orvessa-pixels OUTPUT NAME=FILE[:rgb32] ...
+// Usage: orvessa-pixels OUTPUT NAME=FILE[:rgb32|:opening-card-back] ...
 // For each picture, OUTPUT defines orvessa::NAME, a CompiledPicture; with
-// ":rgb32", the pixels are stored as the drawing surfaces hold them.
+// ":rgb32", the pixels are stored as the drawing surfaces hold them; with
+// ":opening-card-back", as the slots show the card back when the window
+// opens, stretched the way a drawing surface stretches a picture.
+
+// own
+#include "window/openingslot.h"
 
 // Qt
 #include <QCoreApplication>
@@ -44,7 +49,8 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
     if (args.size() < 3) {
-        std::fputs("usage: orvessa-pixels OUTPUT NAME=FILE[:rgb32] ...\n", stderr);
+        std::fputs("usage: orvessa-pixels OUTPUT NAME=FILE[:rgb32|:opening-card-back] ...\n",
+                   stderr);
         return 2;
     }
     QSaveFile file(args.at(1));
@@ -58,17 +64,22 @@ int main(int argc, char *argv[])
     for (qsizetype i = 2; i < args.size(); ++i) {
         const QString name = args.at(i).section(QLatin1Char('='), 0, 0);
         QString path = args.at(i).section(QLatin1Char('='), 1);
-        const bool rgb32 = path.endsWith(QLatin1String(":rgb32"));
-        if (rgb32) {
-            path.chop(6);
-        }
+        const QString form = path.section(QLatin1Char(':'), 1);
+        path = path.section(QLatin1Char(':'), 0, 0);
         QImage image(path);
         if (image.isNull()) {
             std::fprintf(stderr, "orvessa-pixels: cannot decode %s\n", qPrintable(path));
             return 1;
         }
-        if (rgb32) {
+        if (form == QLatin1String("rgb32")) {
             image = image.convertToFormat(QImage::Format_RGB32);
+        } else if (form == QLatin1String("opening-card-back")) {
+            image = image.convertToFormat(QImage::Format_RGB32)
+                        .scaled(orvessa::openingCardBackPixels(image.size()), Qt::IgnoreAspectRatio,
+                                Qt::SmoothTransformation);
+        } else if (!form.isEmpty()) {
+            std::fprintf(stderr, "orvessa-pixels: unknown form %s\n", qPrintable(form));
+            return 2;
         }
         if (!writePicture(out, name, image)) {
             std::fprintf(stderr, "orvessa-pixels: cannot write %s\n", qPrintable(args.at(1)));
