@@ -8,6 +8,16 @@
 
 namespace orvessa {
 
+namespace {
+
+// Qt cannot realise a size of zero or less; the stored value stays as set.
+double realisablePoints(double points)
+{
+    return points > 0.01 ? points : 0.01;
+}
+
+} // namespace
+
 Control::Control(QWidget *widget) : m_widget(widget)
 {
     m_fontSize = widget->font().pointSizeF();
@@ -51,6 +61,9 @@ void Control::setDesignFont(const QString &family, double points, bool bold, boo
     QFont font(designFontFamily(family));
     font.setBold(bold);
     font.setItalic(italic);
+    // Sized before the widget takes it: every font a widget takes is
+    // resolved and sent to its children.
+    font.setPointSizeF(realisablePoints(points));
     m_widget->setFont(font);
     setFontSize(points);
 }
@@ -70,8 +83,7 @@ void Control::applyFont()
     }
     m_fontWaiting = false;
     QFont font = m_widget->font();
-    // Qt cannot realise a size of zero or less; the stored value stays as set.
-    font.setPointSizeF(m_fontSize > 0.01 ? m_fontSize : 0.01);
+    font.setPointSizeF(realisablePoints(m_fontSize));
     m_widget->setFont(font);
 }
 
