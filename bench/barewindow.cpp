@@ -4,7 +4,10 @@
 // own
 #include "bench/barewindow.h"
 
+#include "platform/forms/designfont.h"
+
 // Qt
+#include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
 
@@ -40,6 +43,23 @@ void addBareMenus(QMainWindow &window)
     // The size the program's window first shows at: 9195 x 6135 twips, as
     // its frame is still unknown then.
     window.resize(613, 409);
+}
+
+void addHeadings(QMainWindow &window)
+{
+    auto *area = new QWidget(&window);
+    QFont font(designFontFamily(QStringLiteral("Arial")));
+    font.setBold(true);
+    font.setPointSizeF(12);
+    int left = 8;
+    for (const char *heading : {"Past", "Present", "Future"}) {
+        auto *label = new QLabel(QString::fromLatin1(heading), area);
+        label->setFont(font);
+        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        label->setGeometry(left, 8, 177, 17);
+        left += 200;
+    }
+    window.setCentralWidget(area);
 }
 
 } // namespace orvessa::bench

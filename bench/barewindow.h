@@ -11,4 +11,10 @@ namespace orvessa::bench {
 // the program's menus, at the size the program's window first shows at.
 void addBareMenus(QMainWindow &window);
 
+// A reference between the two: the bare window with the program's three
+// column headings, in the program's face and size, and nothing else. What
+// it costs beyond the bare window is what any window pays for drawing its
+// first words in a face other than the menus'.
+void addHeadings(QMainWindow &window);
+
 } // namespace orvessa::bench

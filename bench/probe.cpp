@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // One window in a process of its own, the program's main window or a bare
-// QMainWindow carrying the same menus, reporting what the benchmark driver
+// QMainWindow carrying the same menus (or those and the program's column
+// headings, "headings", a reference for start-up), reporting what the benchmark driver
 // (run.py) measures. Each mode prints plain lines on stdout:
 //
 //   startup   "frame <cpu ns at map> <cpu ns at first frame> <peak KiB>",
@@ -359,7 +360,8 @@ void quietSizeHints(QtMsgType type, const QMessageLogContext &context, const QSt
 int main(int argc, char **argv)
 {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: %s app|bare startup|resize|dragcost [steps]|sweep\n", argv[0]);
+        std::fprintf(stderr, "usage: %s app|bare|headings startup|resize|dragcost [steps]|sweep\n",
+                     argv[0]);
         return 2;
     }
     const std::string kind = argv[1];
@@ -371,9 +373,12 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("Orvessa Tarot"));
     QApplication::setApplicationVersion(QString::fromLatin1(orvessa::OrvessaVersion));
     QApplication::setDesktopFileName(QStringLiteral("example.orvessa.Tarot"));
-    if (kind == "bare") {
+    if (kind == "bare" || kind == "headings") {
         QMainWindow window;
         orvessa::bench::addBareMenus(window);
+        if (kind == "headings") {
+            orvessa::bench::addHeadings(window);
+        }
         if (mode == "startup") {
             return runStartup(window);
         }

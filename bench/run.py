@@ -194,7 +194,7 @@ def under_callgrind(args, env, name, argv, collect_at_start=True):
 
 def startup_instructions(args, env, where):
     counts = {}
-    for kind in ("bare", "app"):
+    for kind in ("bare", "app", "headings"):
         totals = under_callgrind(args, env, f"startup-{where}-{kind}",
                                  probe_argv(args, kind, "startup"))
         counts[kind] = {"mapped": totals.get("mapped", 0),
@@ -332,6 +332,11 @@ def table(args, got):
                 f" = {r:.3f}x", r <= t, "callgrind")
             if key == "frame":
                 break
+        r = ratio(counts["headings"]["frame"], counts["bare"]["frame"])
+        row("  (the bare window and the three headings alone)", "for reference",
+            f"{counts['headings']['frame'] / 1e6:.1f} M = {r:.3f}x bare; the rest of the"
+            f" window {(counts['app']['frame'] - counts['headings']['frame']) / 1e6:.1f} M",
+            True, "callgrind, to first frame")
 
     def memory_row(where, runs):
         m = TARGETS["memory_mib"]
