@@ -332,10 +332,12 @@ def table(args, got):
                 f" = {r:.3f}x", r <= t, "callgrind")
             if key == "frame":
                 break
-        r = ratio(counts["headings"]["frame"], counts["bare"]["frame"])
-        row("  (the bare window and the three headings alone)", "for reference",
-            f"{counts['headings']['frame'] / 1e6:.1f} M = {r:.3f}x bare; the rest of the"
-            f" window {(counts['app']['frame'] - counts['headings']['frame']) / 1e6:.1f} M",
+        # What the first words in a second face cost any window, and the
+        # program against a window that pays it too.
+        h = ratio(counts["headings"]["frame"], counts["bare"]["frame"])
+        a = ratio(counts["app"]["frame"], counts["headings"]["frame"])
+        row("  (bare window and the three headings alone)", "for reference",
+            f"{counts['headings']['frame'] / 1e6:.1f} M = {h:.3f}x bare; the program {a:.3f}x it",
             True, "callgrind, to first frame")
 
     def memory_row(where, runs):
