@@ -30,32 +30,37 @@ QImage forRatio(const QImage &picture, qreal devicePixelRatio)
     return picture;
 }
 
-// Every pass of a resize, and every deal, paints the same few pictures at
-// the same size into several slots; scaling once per picture and size
-// saves most of that work.
 struct ScaledEntry {
     qint64 key = 0;
     QSize size;
     bool mirrorX = false;
     bool mirrorY = false;
     QImage image;
+
+    bool holds(const QImage &picture, const QSize &wanted, bool x, bool y) const
+    {
+        return key == picture.cacheKey() && size == wanted && mirrorX == x && mirrorY == y &&
+               !image.isNull();
+    }
 };
 
-// Scalings done ahead, never dropped from the cache.
+// Scalings done ahead, never dropped.
 std::vector<ScaledEntry> prescaled;
 
+// Every pass of a resize, and every deal, paints the same few pictures at
+// the same size into several slots; scaling once per picture and size
+// saves most of that work.
 QImage scaledPicture(const QImage &picture, const QSize &size, bool mirrorX, bool mirrorY)
 {
     for (const ScaledEntry &entry : prescaled) {
-        if (entry.key == picture.cacheKey() && entry.size == size && !mirrorX && !mirrorY) {
+        if (entry.holds(picture, size, mirrorX, mirrorY)) {
             return entry.image;
         }
     }
     static std::array<ScaledEntry, 4> cache;
     static std::size_t next = 0;
     for (const ScaledEntry &entry : cache) {
-        if (entry.key == picture.cacheKey() && entry.size == size && entry.mirrorX == mirrorX &&
-            entry.mirrorY == mirrorY && !entry.image.isNull()) {
+        if (entry.holds(picture, size, mirrorX, mirrorY)) {
             return entry.image;
         }
     }

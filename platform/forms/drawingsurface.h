@@ -23,9 +23,9 @@ public:
     // knows whether a finer drawing exists.
     using FinerPictures = QImage (*)(const QImage &picture);
     static void setFinerPictures(FinerPictures lookup);
-    // A picture already stretched to one size, scaled as paintPicture would
-    // scale it, so that painting it at that size copies it. Both images must
-    // live as long as the surfaces may paint them.
+    // A picture already stretched to one size, exactly as paintPicture
+    // would stretch it, so that painting the picture at that size takes
+    // the stretched one as it is.
     static void addPrescaledPicture(const QImage &picture, const QImage &scaled);
 
     DrawingSurface();
