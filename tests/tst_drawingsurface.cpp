@@ -9,6 +9,9 @@
 #include <QGuiApplication>
 #include <QTest>
 
+// std
+#include <functional>
+
 using namespace orvessa;
 
 namespace {
@@ -42,7 +45,25 @@ void paintBlock(DrawingSurface &surface, const QRect &logical, const QColor &col
                          logical.height() * twipsPerPixelY());
 }
 
+// What a window shows of the surface: drawn at an offset under a clip with
+// a hole, as a window with controls over it paints it.
+QImage inWindow(qreal ratio, const std::function<void(QPainter &)> &paint)
+{
+    QImage image(QSize(140, 190) * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    painter.setClipRegion(QRegion(0, 0, 140, 190) - QRegion(30, 40, 10, 10));
+    paint(painter);
+    return image;
+}
+
+using Step = std::function<void(DrawingSurface &)>;
+using Steps = std::vector<Step>;
+
 } // namespace
+
+Q_DECLARE_METATYPE(Steps)
 
 // The drawing surface on its own: it keeps its pixels across sizes, so what
 // it shows after any run of sizes must be what a fresh surface at the last
@@ -54,6 +75,8 @@ private Q_SLOTS:
     void areaGainedShowsTheBackgroundNeverWhatAShrinkCutOff();
     void drawShowsExactlyWhatTheSurfaceShows_data();
     void drawShowsExactlyWhatTheSurfaceShows();
+    void paintingsShowAsIfEachWereMadeAtOnce_data();
+    void paintingsShowAsIfEachWereMadeAtOnce();
     void imageTakenEarlierKeepsWhatItShowed();
     void colourWithAlphaCoversWhatWasPainted();
 };
@@ -158,6 +181,101 @@ void TestDrawingSurface::drawShowsExactlyWhatTheSurfaceShows()
         painter.drawImage(QPoint(5, 7), surface.image());
     }
     QCOMPARE(drawn, expected);
+}
+
+// A surface that is read after every step shows each painting as it is
+// made; one that is drawn or read only at the end must show the same,
+// whichever paintings hide, cut or outlast the others meanwhile.
+void TestDrawingSurface::paintingsShowAsIfEachWereMadeAtOnce_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<Steps>("steps");
+
+    const auto block = [](const QRect &logical, const QColor &colour) {
+        return [=](DrawingSurface &surface) { paintBlock(surface, logical, colour); };
+    };
+    const auto resize = [](const QSize &size) {
+        return [=](DrawingSurface &surface) { surface.resize(size, surface.devicePixelRatio()); };
+    };
+    const auto run = [](std::initializer_list<Step> steps) { return Steps(steps); };
+    // A picture that is not one colour, mirrored both ways, beyond the
+    // surface on every side.
+    const Step turned = [](DrawingSurface &surface) {
+        surface.paintPicture(checkered(), 110 * twipsPerPixelX(), 95 * twipsPerPixelY(),
+                             -120 * twipsPerPixelX(), -100 * twipsPerPixelY());
+    };
+
+    for (const qreal ratio : {1.0, 2.0, 1.5}) {
+        const QByteArray at = QByteArray(", ratio ") + QByteArray::number(ratio);
+        QTest::newRow("covered whole" + at)
+            << ratio << run({block({0, 0, 100, 80}, Qt::blue), block({0, 0, 100, 80}, Qt::green)});
+        QTest::newRow("covered in part" + at)
+            << ratio << run({block({0, 0, 100, 80}, Qt::blue), block({10, 10, 50, 90}, Qt::green)});
+        QTest::newRow("small, then larger over part of it" + at)
+            << ratio << run({block({60, 40, 30, 30}, Qt::blue), block({0, 0, 80, 60}, Qt::green)});
+        QTest::newRow("turned, beyond every side, then shrunk" + at)
+            << ratio << run({turned, resize({70, 50})});
+        QTest::newRow("turned, beyond every side, then shrunk and grown" + at)
+            << ratio << run({turned, resize({70, 50}), resize({130, 110})});
+        QTest::newRow("shrunk, painted within, grown" + at)
+            << ratio
+            << run({block({0, 0, 100, 80}, Qt::blue), resize({60, 40}),
+                    block({0, 0, 60, 40}, Qt::green), block({50, 0, 10, 40}, Qt::red),
+                    resize({90, 70})});
+        QTest::newRow("grown beyond what it holds" + at)
+            << ratio << run({turned, block({20, 20, 20, 20}, Qt::blue), resize({300, 260})});
+        QTest::newRow("new colour" + at)
+            << ratio
+            << run({turned, [](DrawingSurface &surface) { surface.setBackColor(Qt::yellow); },
+                    block({10, 10, 20, 20}, Qt::blue), resize({110, 90})});
+        QTest::newRow("new background picture" + at)
+            << ratio
+            << run({turned, [](DrawingSurface &surface) { surface.setPicture(checkered()); },
+                    resize({120, 95})});
+        QTest::newRow("another pixel ratio" + at)
+            << ratio
+            << run({turned, block({20, 20, 20, 20}, Qt::blue),
+                    [](DrawingSurface &surface) { surface.resize(QSize(100, 80), 3.0); }});
+    }
+    // Tiles, as a textured window is painted: more than are ever held back.
+    Steps tiles;
+    for (int i = 0; i < 40; ++i) {
+        tiles.push_back(
+            block(QRect((i % 8) * 13, (i / 8) * 17, 13, 17), QColor::fromHsv(i * 9, 200, 200)));
+    }
+    tiles.push_back(resize({90, 60}));
+    tiles.push_back(block({5, 5, 30, 30}, Qt::white));
+    QTest::newRow("many tiles") << 1.0 << tiles;
+}
+
+void TestDrawingSurface::paintingsShowAsIfEachWereMadeAtOnce()
+{
+    QFETCH(qreal, ratio);
+    QFETCH(Steps, steps);
+
+    const auto start = [ratio](DrawingSurface &surface) {
+        surface.resize(QSize(100, 80), ratio);
+        surface.setBackColor(QColor(200, 30, 30));
+    };
+    DrawingSurface atOnce;
+    start(atOnce);
+    DrawingSurface atTheEnd;
+    start(atTheEnd);
+    for (const Step &step : steps) {
+        step(atOnce);
+        // Read back, so that the step is in the pixels before the next.
+        atOnce.image();
+        step(atTheEnd);
+    }
+
+    const QImage expected = atOnce.image();
+    // Drawn first: drawing must not need the pixels to be made.
+    const QImage drawn = inWindow(atTheEnd.devicePixelRatio(), [&](QPainter &p) {
+        atTheEnd.draw(p, {5, 7});
+    });
+    QCOMPARE(drawn, inWindow(expected.devicePixelRatio(),
+                             [&](QPainter &p) { p.drawImage(QPoint(5, 7), expected); }));
+    QCOMPARE(atTheEnd.image(), expected);
 }
 
 // An image taken from the surface is a picture of that moment: painting,

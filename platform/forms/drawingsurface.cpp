@@ -79,6 +79,10 @@ QImage scaledPicture(const QImage &picture, const QSize &size, bool mirrorX, boo
 // largest (a quarter larger) stays within the first allocation.
 constexpr double Headroom = 1.3;
 
+// Tiling a window leaves a painting per tile waiting; beyond this many they
+// are put into the pixels at once rather than held.
+constexpr std::size_t MostWaiting = 16;
+
 // The parts of the new size beyond the old one: the strip to the right of
 // the old width, and the strip below the old height left of it.
 QRect gainedRight(const QSize &old, const QSize &now)
@@ -140,6 +144,7 @@ void DrawingSurface::setBackColor(const QColor &colour)
     m_backColor = colour;
     m_picture = QImage();
     m_plain = true;
+    m_waiting.clear();
     fillBackground(QRect(QPoint(0, 0), m_deviceSize));
 }
 
@@ -172,6 +177,13 @@ void DrawingSurface::resize(const QSize &logicalSize, qreal devicePixelRatio)
     if (!m_image.isNull() && m_ratio == devicePixelRatio && device.width() <= m_image.width() &&
         device.height() <= m_image.height()) {
         m_deviceSize = device;
+        // What a shrink cuts off a waiting painting is gone for good, as it
+        // would be from the pixels.
+        const QRect kept(QPoint(0, 0), device);
+        for (Painting &painting : m_waiting) {
+            painting.shown &= kept;
+        }
+        std::erase_if(m_waiting, [](const Painting &painting) { return painting.shown.isEmpty(); });
         // The area gained shows the background, as on a fresh surface: what
         // an earlier shrink cut off never comes back.
         fillBackground(gainedRight(old, device));
@@ -238,8 +250,42 @@ void DrawingSurface::paintPicture(const QImage &picture, double x, double y, dou
         return;
     }
     m_plain = false;
+    // An opaque picture replaces whatever it covers, so a painting it hides
+    // whole would never be seen.
+    if (!scaled.hasAlphaChannel()) {
+        std::erase_if(m_waiting,
+                      [&](const Painting &painting) { return shown.contains(painting.shown); });
+    }
+    if (m_waiting.size() >= MostWaiting) {
+        settle();
+    }
+    m_waiting.push_back({scaled, placed, shown});
+}
+
+void DrawingSurface::settle() const
+{
+    if (m_waiting.empty()) {
+        return;
+    }
+    const std::vector<Painting> waiting = std::move(m_waiting);
+    m_waiting.clear();
     DevicePainter painter(m_image);
-    painter->drawImage(shown.topLeft(), scaled, shown.translated(-placed.topLeft()));
+    for (const Painting &painting : waiting) {
+        painter->drawImage(painting.shown.topLeft(), painting.scaled,
+                           painting.shown.translated(-painting.placed.topLeft()));
+    }
+}
+
+const DrawingSurface::Painting *DrawingSurface::covering() const
+{
+    if (m_waiting.empty()) {
+        return nullptr;
+    }
+    const Painting &last = m_waiting.back();
+    if (last.scaled.hasAlphaChannel() || last.shown != QRect(QPoint(0, 0), m_deviceSize)) {
+        return nullptr;
+    }
+    return &last;
 }
 
 void DrawingSurface::paintPicture(const QImage &picture, double x, double y)
@@ -252,11 +298,13 @@ void DrawingSurface::setPicture(const QImage &picture)
 {
     m_picture = picture;
     m_plain = picture.isNull();
+    m_waiting.clear();
     fillBackground(QRect(QPoint(0, 0), m_deviceSize));
 }
 
 QImage DrawingSurface::image() const
 {
+    settle();
     if (m_image.isNull() || m_deviceSize == m_image.size()) {
         return m_image;
     }
@@ -280,6 +328,7 @@ void DrawingSurface::draw(QPainter &painter, const QPoint &at) const
     // rectangle covers exactly the device pixels shown.
     const int scale = static_cast<int>(m_ratio);
     if (scale != m_ratio) {
+        settle();
         painter.drawImage(QPointF(at), m_image, QRectF(QPointF(0, 0), QSizeF(m_deviceSize)));
         return;
     }
@@ -295,6 +344,20 @@ void DrawingSurface::draw(QPainter &painter, const QPoint &at) const
     // thread; sixty lines are a whole number of logical lines at every
     // ratio up to six.
     constexpr int LinesPerBand = 60;
+    if (const Painting *only = covering()) {
+        // Straight from the picture: it is all the surface shows, so it
+        // need not pass through the pixels first.
+        const QPoint from = only->shown.topLeft() - only->placed.topLeft();
+        for (int top = 0; top < m_deviceSize.height(); top += LinesPerBand) {
+            const int lines = std::min(LinesPerBand, m_deviceSize.height() - top);
+            painter.drawImage(QRectF(at.x(), at.y() + top / scale, m_deviceSize.width() / m_ratio,
+                                     lines / m_ratio),
+                              only->scaled,
+                              QRectF(from.x(), from.y() + top, m_deviceSize.width(), lines));
+        }
+        return;
+    }
+    settle();
     for (int top = 0; top < m_deviceSize.height(); top += LinesPerBand) {
         const int lines = std::min(LinesPerBand, m_deviceSize.height() - top);
         painter.drawImage(QPointF(at.x(), at.y() + top / scale), m_image,

@@ -9,6 +9,9 @@
 #include <QPainter>
 #include <QSize>
 
+// std
+#include <vector>
+
 namespace orvessa {
 
 // A persistent drawing surface: what is painted stays until painted over or
@@ -62,15 +65,33 @@ public:
     void draw(QPainter &painter, const QPoint &at) const;
 
 private:
+    // A picture painted but not yet put into the pixels: scaled and flipped
+    // to the placed rectangle, of which only the shown part counts (device
+    // pixels).
+    struct Painting {
+        QImage scaled;
+        QRect placed;
+        QRect shown;
+    };
+
     // Colour, then background picture, within the rectangle (device pixels).
     void fillBackground(const QRect &area);
+    // Puts the paintings still waiting into the pixels, oldest first.
+    void settle() const;
+    // The painting still waiting that hides everything else, if any.
+    const Painting *covering() const;
 
     QColor m_backColor;
     QImage m_picture;
     // Kept at the largest size wanted so far, with room to spare, so that a
     // window dragged through its sizes allocates once; only the top-left
-    // m_deviceSize of it is shown, and what lies beyond is never read.
-    QImage m_image;
+    // m_deviceSize of it is shown, and what lies beyond is never read. Under
+    // the paintings still waiting, which lie within what is shown.
+    mutable QImage m_image;
+    // A resize renders every slot once per pass and only the last render
+    // reaches the screen: a painting waits here until the surface is drawn
+    // or read, and one that hides an earlier one drops it unseen.
+    mutable std::vector<Painting> m_waiting;
     QSize m_deviceSize;
     QSize m_logicalSize;
     // Whether the surface shows its colour alone.

@@ -13,6 +13,16 @@ Label::Label(QWidget *parent) : QLabel(parent), Control(this)
     setFocusPolicy(Qt::NoFocus);
 }
 
+void Label::paintEvent(QPaintEvent *event)
+{
+    // A label without a caption shows nothing of its own, and a drag
+    // repaints every label; those of a face-down card need no painter.
+    if (text().isEmpty()) {
+        return;
+    }
+    QLabel::paintEvent(event);
+}
+
 void Label::setForeColor(const QColor &colour)
 {
     QPalette pal = palette();

@@ -21,6 +21,9 @@ public:
     QString caption() const { return text(); }
     void setCaption(const QString &caption) { setText(caption); }
     void setForeColor(const QColor &colour);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
 };
 
 } // namespace orvessa
