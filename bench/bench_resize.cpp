@@ -5,11 +5,12 @@
 // the resize event, every nested pass with its scaling and its three slot
 // renders, the single resize of the window that settles it, and the
 // repaint that shows it. Side by side with one plain repaint of the same
-// window, and as a multiple of it.
+// window, every widget of it painted afresh, and as a multiple of it.
 
 // own
 #include "bench/barewindow.h"
 #include "bench/cardslots.h"
+#include "bench/wholerepaint.h"
 #include "platform/forms/picturebox.h"
 #include "platform/services/qtclipboard.h"
 #include "platform/services/qtmessagebox.h"
@@ -118,35 +119,48 @@ double median(std::vector<double> values)
     return *middle;
 }
 
-// Every iteration times one drag, the repaint that shows it, and one plain
-// repaint of the settled window, alternated in the same run so that the
-// machine's load weighs on all three alike. The benchmark's own time is
-// the drag with its repaint: a drag costs what it takes until the screen
-// shows it, however the work is split between the passes and the paint.
+// Every iteration times one drag, the repaint that shows it, one plain
+// repaint of the settled window and one repaint of its top-level widget
+// alone, alternated in the same run so that the machine's load weighs on
+// all alike. The benchmark's own time is the drag with its repaint: a drag
+// costs what it takes until the screen shows it, however the work is split
+// between the passes and the paint. The plain repaint paints every widget
+// afresh; the first one after a drag also draws its texts at their new
+// sizes for the first time, so the one timed is the second, of a window
+// that has settled.
 template <typename Drag> void timeDrags(benchmark::State &state, QWidget &window, Drag drag)
 {
     std::vector<double> drags;
     std::vector<double> shown;
     std::vector<double> repaints;
+    std::vector<double> topLevel;
     for (auto _ : state) {
         const auto start = Clock::now();
         drag();
         const auto dragged = Clock::now();
         window.repaint();
         const auto painted = Clock::now();
-        window.repaint();
+        orvessa::bench::repaintWhole(window);
+        const auto settled = Clock::now();
+        orvessa::bench::repaintWhole(window);
         const auto plain = Clock::now();
+        window.repaint();
+        const auto alone = Clock::now();
         state.SetIterationTime(seconds(start, painted));
         drags.push_back(seconds(start, dragged));
         shown.push_back(seconds(start, painted));
-        repaints.push_back(seconds(painted, plain));
+        repaints.push_back(seconds(settled, plain));
+        topLevel.push_back(seconds(plain, alone));
     }
     const double repaint = median(repaints);
+    const double alone = median(topLevel);
     state.counters["median_drag_shown_us"] = median(shown) * 1e6;
     state.counters["median_drag_only_us"] = median(drags) * 1e6;
     state.counters["median_plain_repaint_us"] = repaint * 1e6;
     state.counters["x_plain_repaint"] = repaint > 0 ? median(shown) / repaint : 0;
     state.counters["drag_only_x_plain_repaint"] = repaint > 0 ? median(drags) / repaint : 0;
+    state.counters["median_top_level_repaint_us"] = alone * 1e6;
+    state.counters["x_top_level_repaint"] = alone > 0 ? median(shown) / alone : 0;
 }
 
 void countPasses(benchmark::State &state, ShownWindow &window, int before)
@@ -202,7 +216,7 @@ void BM_PlainRepaint(benchmark::State &state)
 {
     ShownWindow window;
     for (auto _ : state) {
-        window->repaint();
+        orvessa::bench::repaintWhole(*window);
     }
 }
 

@@ -16,8 +16,10 @@
 //             the repaint that follows it, nested passes included.
 //   dragcost  the program's window only: under callgrind, the instructions
 //             of one-pixel drags each followed by the repaint a screen
-//             would show, then of plain repaints, each in a dump of its
-//             own ("drag", "drag-only", "repaint"); prints "steps <n>".
+//             would show, then of plain repaints (every widget painted
+//             afresh), then of repaints of the top-level widget alone,
+//             each in a dump of its own ("drag", "drag-only", "repaint",
+//             "top-level-repaint"); prints "steps <n>".
 //   sweep     the program's window only: drags the window through its
 //             whole range in one-pixel steps and prints
 //             "sweep <steps> <surface> <buffers>" per surface, counting
@@ -30,6 +32,7 @@
 // own
 #include "bench/barewindow.h"
 #include "bench/cardslots.h"
+#include "bench/wholerepaint.h"
 #include "orvessa/version.h"
 #include "platform/forms/picturebox.h"
 #include "platform/services/qtclipboard.h"
@@ -254,10 +257,17 @@ int runDragCost(orvessa::CardsF &window, int steps)
 
     CALLGRIND_TOGGLE_COLLECT;
     for (int i = 0; i < steps; ++i) {
-        window.repaint();
+        orvessa::bench::repaintWhole(window);
     }
     CALLGRIND_TOGGLE_COLLECT;
     CALLGRIND_DUMP_STATS_AT("repaint");
+
+    CALLGRIND_TOGGLE_COLLECT;
+    for (int i = 0; i < steps; ++i) {
+        window.repaint();
+    }
+    CALLGRIND_TOGGLE_COLLECT;
+    CALLGRIND_DUMP_STATS_AT("top-level-repaint");
     say("steps " + std::to_string(steps));
     return 0;
 }

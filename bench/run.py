@@ -252,7 +252,8 @@ def drag_instructions(args, env, steps=20):
     totals = under_callgrind(args, env, "dragcost",
                              probe_argv(args, "app", "dragcost", str(steps)),
                              collect_at_start=False)
-    return {name: totals.get(name, 0) / steps for name in ("drag", "drag-only", "repaint")}
+    return {name: totals.get(name, 0) / steps
+            for name in ("drag", "drag-only", "repaint", "top-level-repaint")}
 
 
 def sweep(args, env):
@@ -382,6 +383,12 @@ def table(args, got):
         row("  (the drag's passes alone, no repaint)", "for reference",
             f"{drag['median_drag_only_us']:.0f} us = {r:.1f} repaints; "
             f"{drag_ir['drag-only'] / 1e6:.2f} M instructions", True, "")
+        r = drag["x_top_level_repaint"]
+        r_ir = ratio(drag_ir["drag"], drag_ir["top-level-repaint"])
+        row("  (against a repaint of the top-level widget alone)", "for reference",
+            f"{drag['median_top_level_repaint_us']:.0f} us = {r:.1f}; "
+            f"{drag_ir['top-level-repaint'] / 1e6:.2f} M = {r_ir:.1f}", True,
+            "Qt leaves out opaque children: mostly the menu bar")
         bare = drag["bare"]
         row("  (the bare window's one pixel of drag, shown)", "for reference",
             f"{bare['median_drag_shown_us']:.0f} us = {bare['x_plain_repaint']:.1f} of its own "
