@@ -3,6 +3,9 @@
 
 #pragma once
 
+// own
+#include "platform/forms/twips.h"
+
 // Qt
 #include <QSize>
 
@@ -31,7 +34,7 @@ inline float openingSlotTwips(double boxTwips)
 // ahead; at any other size it is scaled as it is painted.
 inline QSize openingCardBackPixels(const QSize &back)
 {
-    constexpr double TwipsPerPixel = 1440.0 / 96.0;
+    constexpr double TwipsPerPixel = TwipsPerInch / 96.0;
     const auto side = [](int picture) {
         const double box = (picture + 2 * BackBorder) * TwipsPerPixel;
         return static_cast<int>(std::lround(openingSlotTwips(box) / TwipsPerPixel));

@@ -344,24 +344,19 @@ void DrawingSurface::draw(QPainter &painter, const QPoint &at) const
     // thread; sixty lines are a whole number of logical lines at every
     // ratio up to six.
     constexpr int LinesPerBand = 60;
-    if (const Painting *only = covering()) {
-        // Straight from the picture: it is all the surface shows, so it
-        // need not pass through the pixels first.
-        const QPoint from = only->shown.topLeft() - only->placed.topLeft();
-        for (int top = 0; top < m_deviceSize.height(); top += LinesPerBand) {
-            const int lines = std::min(LinesPerBand, m_deviceSize.height() - top);
-            painter.drawImage(QRectF(at.x(), at.y() + top / scale, m_deviceSize.width() / m_ratio,
-                                     lines / m_ratio),
-                              only->scaled,
-                              QRectF(from.x(), from.y() + top, m_deviceSize.width(), lines));
-        }
-        return;
+    // Straight from the last picture painted when it is all the surface
+    // shows: it need not pass through the pixels first.
+    const Painting *only = covering();
+    if (!only) {
+        settle();
     }
-    settle();
+    const QImage &source = only ? only->scaled : m_image;
+    const QPoint from = only ? only->shown.topLeft() - only->placed.topLeft() : QPoint(0, 0);
     for (int top = 0; top < m_deviceSize.height(); top += LinesPerBand) {
         const int lines = std::min(LinesPerBand, m_deviceSize.height() - top);
-        painter.drawImage(QPointF(at.x(), at.y() + top / scale), m_image,
-                          QRectF(0, top, m_deviceSize.width(), lines));
+        painter.drawImage(
+            QRectF(at.x(), at.y() + top / scale, m_deviceSize.width() / m_ratio, lines / m_ratio),
+            source, QRectF(from.x(), from.y() + top, m_deviceSize.width(), lines));
     }
 }
 

@@ -15,7 +15,6 @@ namespace orvessa {
 
 namespace {
 
-constexpr double TwipsPerInch = 1440.0;
 constexpr double DefaultDpi = 96.0;
 
 double screenDpi(bool horizontal)

@@ -11,6 +11,7 @@ namespace orvessa {
 // Lengths are twips, 1/1440 inch. A logical pixel at 96 dpi is 15 twips;
 // other screens follow their logical dpi, so the layout keeps its physical
 // proportions.
+inline constexpr double TwipsPerInch = 1440.0;
 double twipsPerPixelX();
 double twipsPerPixelY();
 

@@ -64,8 +64,15 @@ int main(int argc, char *argv[])
     for (qsizetype i = 2; i < args.size(); ++i) {
         const QString name = args.at(i).section(QLatin1Char('='), 0, 0);
         QString path = args.at(i).section(QLatin1Char('='), 1);
-        const QString form = path.section(QLatin1Char(':'), 1);
-        path = path.section(QLatin1Char(':'), 0, 0);
+        // Only a known form is cut off: a path may hold a colon of its own.
+        QString form;
+        for (const char *known : {"rgb32", "opening-card-back"}) {
+            const QString suffix = QLatin1Char(':') + QLatin1String(known);
+            if (path.endsWith(suffix)) {
+                form = QLatin1String(known);
+                path.chop(suffix.size());
+            }
+        }
         QImage image(path);
         if (image.isNull()) {
             std::fprintf(stderr, "orvessa-pixels: cannot decode %s\n", qPrintable(path));
@@ -77,9 +84,6 @@ int main(int argc, char *argv[])
             image = image.convertToFormat(QImage::Format_RGB32)
                         .scaled(orvessa::openingCardBackPixels(image.size()), Qt::IgnoreAspectRatio,
                                 Qt::SmoothTransformation);
-        } else if (!form.isEmpty()) {
-            std::fprintf(stderr, "orvessa-pixels: unknown form %s\n", qPrintable(form));
-            return 2;
         }
         if (!writePicture(out, name, image)) {
             std::fprintf(stderr, "orvessa-pixels: cannot write %s\n", qPrintable(args.at(1)));
