@@ -16,8 +16,10 @@ namespace {
 // Each text must wrap to at most four lines in its meaning box at the start
 // size (Arial 9.75 in a box 2655 twips wide), so none runs much past a
 // hundred characters. A reading shows three cards' texts side by side, so they
-// vary how they open from card to card, and each card keeps to one voice,
-// speaking either to "you" or of "the querent".
+// vary in shape and opening from card to card and speak to "you"; THE
+// HIEROPHANT alone speaks of "the querent", which suits its formal register
+// and keeps a second voice out of most readings. Reversed Futures of the
+// favourable cards warn rather than reassure.
 // Each entry is marked with its card's number and name for whoever edits
 // the texts; the names themselves are CardNames, which the art tool letters
 // on the pictures too.
@@ -31,19 +33,20 @@ struct CardText {
 // as a universal character name so that the source stays plain ASCII.
 constexpr CardText CardTexts[CardCount] = {
     // 0: THE FOOL
-    {{"A beginning made on trust. You set out with few plans and a light heart, and it was enough.",
-      "The edge of something new. A light pack, a dog at your heels. The first step is yours.",
+    {{"A beginning made on trust. You set out with few plans and an open heart, and it was enough.",
+      "The edge of something new. A light pack. A dog at your heels. The first step is yours.",
       "An open road lies ahead. Take the first step gladly, and a new adventure will meet you "
       "halfway."},
-     {"A careless leap. Eyes on the sky, not on the ground. The drop was farther than it seemed.",
-      "Heedless haste. You are walking toward the edge and looking everywhere but down.",
-      "A rash step is close. The edge is nearer than it looks, and the drop below will be real."}},
+     {"A careless leap. You jumped before looking, and the drop was farther than it seemed.",
+      "Haste is choosing every step. The edge is close, and your eyes are on the sky.",
+      "A rash step is about to be taken. The edge is nearer than it looks. The drop will be "
+      "real."}},
 
     // 1: THE MAGICIAN
     {{"Every tool was at hand, and you used each one well. Ideas have taken solid shape.",
       "Cup, blade, wand and disc. All you need is on the table. Your mind is set.",
       "What is now an idea is about to take form. Your own hand will make it real."},
-     {"Sleight of hand. Skill was spent on tricks and show, and the real work was left undone.",
+     {"Sleight of hand. Skill was spent on tricks and show. The real work was left undone.",
       "Clever words. Little substance. Talent is being used to dazzle, not to build.",
       "Fine promises, and a trick behind them. You will be the one it is played on."}},
 
@@ -55,7 +58,7 @@ constexpr CardText CardTexts[CardCount] = {
       "comes."},
      {"Your inner voice was talked over. The signs were there. You reasoned them away.",
       "A hunch argued away. You are listening to every voice but your own.",
-      "A warning is on its way. Ignore it, and it will have to be learned the hard way."}},
+      "A warning is coming. Ignore it, and its lesson will be learned the hard way."}},
 
     // 3: THE EMPRESS
     {{"Fertile times. Material wealth. Needs that were fulfilled.",
@@ -66,13 +69,15 @@ constexpr CardText CardTexts[CardCount] = {
       "Infertility yet to come. Frittering away of resources. Losses will be incurred."}},
 
     // 4: THE EMPEROR
-    {{"Order was built stone by stone. Firm rules and a steady hand have kept your affairs secure.",
+    {{"Order was built stone by stone. Firm rules and clear leadership have kept everything in its "
+      "place.",
       "A throne of stone. A steady gaze. You are in command. Your plans rest on firm foundations.",
-      "Order in the making. Clear decisions will set your affairs straight, and others will follow "
+      "Order in the making. Clear decisions will set your affairs straight. Others will follow "
       "your lead."},
-     {"Rules were bent into rigid control. You have lived under a hand that allowed no question.",
-      "A grip of iron. Authority hardening into tyranny. Rules serving the one who makes them.",
-      "A harder hand is about to take charge. Orders will come with no room to question them."}},
+     {"Order turned rigid. Rules hardened into control, and no question was allowed.",
+      "A throne turned into a cage. Authority is hardening into tyranny, serving only the one who "
+      "holds it.",
+      "A harder hand is about to take charge. Orders will come without a word of explanation."}},
 
     // 5: THE HIEROPHANT
     {{"Guidance was given and received. The querent has been taught well by those who came before.",
@@ -80,8 +85,8 @@ constexpr CardText CardTexts[CardCount] = {
       "holds.",
       "Wise counsel from a teacher or an elder. What has long been handed down will steady the "
       "querent."},
-     {"Ritual without meaning. Forms kept, sense lost. The querent has knelt to rules that no "
-      "longer teach.",
+     {"Ritual without meaning. Forms kept, sense lost. The querent has knelt to teachings gone "
+      "hollow.",
       "Dogma in place of faith. The querent is being pressed to conform.",
       "Pressure to conform is yet to come. An institution will ask the querent for obedience, not "
       "belief."}},
@@ -92,16 +97,16 @@ constexpr CardText CardTexts[CardCount] = {
       "clear.",
       "A bond about to deepen. Choose with heart and values together, and it will hold."},
      {"Out of tune with someone close. Wishes drifted apart. Trust has worn thin.",
-      "A mountain between two people. You and someone close are talking past each other.",
+      "A mountain between two people. You are talking past each other.",
       "A rift to come in a close bond. Left alone, it will widen."}},
 
     // 7: THE CHARIOT
     {{"Two sphinxes, one black and one white, pulled as one. Your resolve alone has carried you "
       "through.",
-      "Victory by willpower. Opposing forces are pulling together, and your course is held without "
+      "Victory by willpower. Black and white are pulling together, and your course holds without "
       "reins.",
       "A victory within reach. Keep your aim fixed, and nothing in the way will turn you aside."},
-     {"The two pulls went their own ways. Drive was spent in all directions. The goal was lost.",
+     {"Willpower scattered. Drive was spent in all directions, and the goal was lost.",
       "Going in circles. Each sphinx is pulling its own way, and your resolve is not holding them.",
       "A loss of direction to come. Unless you choose one aim, the effort will scatter."}},
 
@@ -110,7 +115,7 @@ constexpr CardText CardTexts[CardCount] = {
       "A gentle hand on the lion. Patience is doing what force could not, and your nerve is "
       "holding.",
       "A test of nerve to come. Meet it gently, and the fiercest thing in it will grow tame."},
-     {"Doubt has won the day. Fear spoke louder than your good sense.",
+     {"Doubt has won. Fear spoke louder than good sense.",
       "Nerve running low. You are fighting your own fears, and they are winning.",
       "Self-doubt is about to return and test your nerve. Be gentle with yourself when it does."}},
 
@@ -119,20 +124,18 @@ constexpr CardText CardTexts[CardCount] = {
       "to walk by.",
       "A lantern on a snowy height. You are withdrawing to think, and the quiet is giving answers.",
       "Ahead lies a quiet retreat. In silence you will find what the noise of others has hidden."},
-     {"Solitude turned to isolation. You have stayed apart too long, and others have stopped "
-      "calling.",
-      "Alone on a cold height. You are shutting others out. The lantern lights only yourself.",
+     {"Solitude turned to isolation. You have stayed apart too long. Others have stopped calling.",
+      "The lantern lights only your own face. Others are kept out, and the height is cold.",
       "Loneliness will set in. The further you withdraw, the harder the way back."}},
 
     // 10: THE WHEEL OF FORTUNE
     {{"The wheel turned your way. A chance meeting or a lucky break has set a new cycle going.",
       "A turning point. Circumstances are shifting. Luck is moving your way.",
       "The next turn favours you. Good timing and a happy chance are about to lift you up."},
-     {"The wheel turned against you. Plans were undone by bad timing, and the same setback came "
-      "round again.",
+     {"A run of bad luck. Plans were undone by poor timing, and one setback came round twice.",
       "A downturn. Events are out of your hands, and the serpent side of the wheel is carrying you "
       "down.",
-      "Bad timing to come. What rises now will fall, and the next turn will carry you down."}},
+      "Bad timing to come. What rises now will fall, and luck will look the other way."}},
 
     // 11: JUSTICE
     {{"Each side was weighed fairly. You were honest, and what came back to you was what you had "
@@ -141,9 +144,8 @@ constexpr CardText CardTexts[CardCount] = {
       "part.",
       "A fair hearing. The truth told. The balance about to come back."},
      {"The scales were tipped. You have carried a share of blame that was never yours.",
-      "Unequal weights. The facts are being bent, and someone is refusing to answer for what they "
-      "did.",
-      "Unfairness ahead. The scales will tip, and not toward you."}},
+      "Unequal weights. The facts are being bent. Someone is refusing to answer for what they did.",
+      "Unfair dealing ahead. Someone will weigh things to suit themselves."}},
 
     // 12: THE HANGED MAN
     {{"You let go and waited. Seen from a new angle, an old problem has shown its other side.",
@@ -158,17 +160,17 @@ constexpr CardText CardTexts[CardCount] = {
       "An ending under way. The old is passing. Room is being made for what follows.",
       "An ending is near. Something old will fall away, and with it will come room to begin anew."},
      {"An ending was put off. You kept alive by habit what had already run its course.",
-      "A door held open that wants to close. You are clinging to something that has already ended.",
-      "A reprieve to come. The old will linger a little longer before it finally goes."}},
+      "You cling to what has already ended. A door that wants to close is being held open.",
+      "The end is yet to come. The old will linger a little longer before it finally goes."}},
 
     // 14: TEMPERANCE
     {{"Patience has paid off. Opposites blended. A calm middle way.",
       "Water poured from cup to cup, not a drop spilled. You are finding the measure between two "
       "extremes.",
-      "Calm through patience. Opposites will settle into a steady blend."},
+      "Calm through patience. Opposites will blend, each in its right measure."},
      {"Too much, too fast. Haste and excess have thrown your days out of balance.",
-      "Spilled water. You are rushing from one extreme to the other. Nothing has time to settle.",
-      "Impatience is about to upset a delicate balance. Slow down, or the cup will overflow."}},
+      "Nothing has time to settle. You rush from one extreme to the other, and the water spills.",
+      "Impatience is about to tip the cups. Slow down, or one will overflow."}},
 
     // 15: THE DEVIL
     {{"A craving took hold and tightened. You have been chained to a habit that promised more than "
@@ -177,14 +179,14 @@ constexpr CardText CardTexts[CardCount] = {
       "down.",
       "Temptation gathering force. A lure will offer comfort and take your freedom in return."},
      {"The chains were lifted off. You walked away from a hold that had kept you small.",
-      "Breaking free. You are seeing the bond for what it is and taking your power back.",
-      "An old hold is about to loosen. You will walk away lighter."}},
+      "The tie is seen for what it is. You slip the chain and take your power back.",
+      "A grip that held you is about to loosen. You will walk away lighter."}},
 
     // 16: THE TOWER
     {{"Lightning struck without warning. What had seemed solid came down, and the truth was laid "
       "bare.",
       "Sudden upheaval. A structure that could not hold is giving way. The crown is blown off.",
-      "A sudden jolt is about to come. What was built on a lie will fall, all at once."},
+      "A jolt is about to come. What was built on a lie will fall, all at once."},
      {"The storm passed close and did not strike. What looked about to fall has stood.",
       "A near miss. The shaking is easing. You are still standing.",
       "A blow that will glance off. Shaken walls, still standing at the end."}},
@@ -193,9 +195,9 @@ constexpr CardText CardTexts[CardCount] = {
     {{"After a dark spell, hope came back. You have found faith again in what lies ahead.",
       "Hope is returning, clear as water poured out on the land. Take it in, and look up!",
       "Renewal to come. Something you had given up hoping for is about to stir again!"},
-     {"Hope has dimmed. A cherished dream slipped from view, and you stopped believing things "
-      "could mend.",
-      "Faith running low. Hopes are hard to see, like lights behind cloud.",
+     {"Hope has dimmed. A cherished dream slipped from view. You stopped believing things could "
+      "mend.",
+      "Faith running low. Hope is there, but too faint to steer by.",
       "A dry spell to come. The water will run thin, and hope will be hard to hold on to."}},
 
     // 18: THE MOON
@@ -206,15 +208,15 @@ constexpr CardText CardTexts[CardCount] = {
      {"The fog has begun to lift. Hidden fears came to the surface, and some lost their power.",
       "Clarity returning. What seemed real is turning out to be shadow, and you are seeing through "
       "it.",
-      "Daylight to come. Old fears will shrink to their true size."}},
+      "Daylight to come. Fears will shrink to their true size."}},
 
     // 19: THE SUN
-    {{"Bright, easy days. Success without strain. You were glad of every one of them.",
+    {{"Bright, easy days have been yours. Success without strain. Joy in simple things.",
       "Warmth on every side. Like the child on the white horse, you are open-armed and full of "
       "joy.",
       "Joy breaking through. Efforts will bear fruit, and the days ahead will feel wide open."},
      {"Joy was muted. Good things came, but a cloud hung over them.",
-      "A clouded light. Good things are at hand, yet you are slow to feel glad of them.",
+      "Dimmed joy. Much is going well, yet you are slow to feel glad of it.",
       "A cloud is about to cross a bright day. Success will come more thinly than hoped, and joy "
       "later."}},
 
@@ -223,8 +225,8 @@ constexpr CardText CardTexts[CardCount] = {
       "A trumpet is sounding. You are waking to a call, weighing the past honestly and rising to "
       "meet it.",
       "A call is about to sound. Old wrongs will be forgiven, and you will rise to answer it."},
-     {"A clear call went unheard. Harsh self-criticism has kept old wounds from closing.",
-      "The trumpet is sounding, and you are staying put. Doubt is drowning out the call.",
+     {"A clear call went unheard. Harsh self-criticism has replayed every mistake.",
+      "A summons heard and ignored. Doubt is drowning out the call.",
       "An unheeded call. Its chance will not come round again soon."}},
 
     // 21: THE WORLD
@@ -233,7 +235,7 @@ constexpr CardText CardTexts[CardCount] = {
       "A long effort will end in triumph. Completion, and a new beginning from there."},
      {"Closure stayed out of reach. The last step of a long effort was left for another day.",
       "Almost there, and stalling. One piece is missing. The circle is not closing.",
-      "A goal is about to slip out of reach. Loose ends will stay loose."}},
+      "A goal about to slip away. Loose ends will stay loose."}},
 };
 
 } // namespace
