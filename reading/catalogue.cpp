@@ -39,12 +39,11 @@ constexpr CardText CardTexts[CardCount] = {
       "halfway."},
      {"A careless leap. You jumped before looking, and the drop was farther than it seemed.",
       "Haste is choosing every step. The edge is close, and your eyes are on the sky.",
-      "A rash step is about to be taken. The edge is nearer than it looks. The drop will be "
-      "real."}},
+      "A rash step is about to be taken. The ground will not be where you expect it."}},
 
     // 1: THE MAGICIAN
     {{"Every tool was at hand, and you used each one well. Ideas have taken solid shape.",
-      "Cup, blade, wand and disc. All you need is on the table. Your mind is set.",
+      "Cup, blade, wand and disc. All you need is on the table, and your focus is sharp.",
       "What is now an idea is about to take form. Your own hand will make it real."},
      {"Sleight of hand. Skill was spent on tricks and show. The real work was left undone.",
       "Clever words. Little substance. Talent is being used to dazzle, not to build.",
@@ -71,11 +70,12 @@ constexpr CardText CardTexts[CardCount] = {
     // 4: THE EMPEROR
     {{"Order was built stone by stone. Firm rules and clear leadership have kept everything in its "
       "place.",
-      "A throne of stone. A steady gaze. You are in command. Your plans rest on firm foundations.",
-      "Order in the making. Clear decisions will set your affairs straight. Others will follow "
+      "A throne carved with rams. A steady gaze. You are in command. Your plans rest on firm "
+      "foundations.",
+      "Order in the making. Clear decisions will put your affairs straight. Others will follow "
       "your lead."},
      {"Order turned rigid. Rules hardened into control, and no question was allowed.",
-      "A throne turned into a cage. Authority is hardening into tyranny, serving only the one who "
+      "A throne turned into a cage. Authority is sliding into tyranny, serving only the one who "
       "holds it.",
       "A harder hand is about to take charge. Orders will come without a word of explanation."}},
 
@@ -93,8 +93,7 @@ constexpr CardText CardTexts[CardCount] = {
 
     // 6: THE LOVERS
     {{"A choice made with the heart. You have chosen well, and someone close has stood beside you.",
-      "Two people under one blessing. Love and values are in harmony. The choice you face is "
-      "clear.",
+      "A blessing over two people. Love and values are in harmony. The choice you face is clear.",
       "A bond about to deepen. Choose with heart and values together, and it will hold."},
      {"Out of tune with someone close. Wishes drifted apart. Trust has worn thin.",
       "A mountain between two people. You are talking past each other.",
@@ -105,24 +104,24 @@ constexpr CardText CardTexts[CardCount] = {
       "through.",
       "Victory by willpower. Black and white are pulling together, and your course holds without "
       "reins.",
-      "A victory within reach. Keep your aim fixed, and nothing in the way will turn you aside."},
+      "A hard-won advance within reach. Keep your aim fixed, and nothing in the way will turn you "
+      "aside."},
      {"Willpower scattered. Drive was spent in all directions, and the goal was lost.",
       "Going in circles. Each sphinx is pulling its own way, and your resolve is not holding them.",
       "A loss of direction to come. Unless you choose one aim, the effort will scatter."}},
 
     // 8: STRENGTH
-    {{"Quiet courage. Patience, not force. Something fierce has grown calm at your touch.",
-      "A gentle hand on the lion. Patience is doing what force could not, and your nerve is "
-      "holding.",
+    {{"Quiet courage. Kindness, not force. Something fierce has grown calm at your touch.",
+      "A gentle hand on the lion. Patience is closing its jaws, and fear is giving way.",
       "A test of nerve to come. Meet it gently, and the fiercest thing in it will grow tame."},
      {"Doubt has won. Fear spoke louder than good sense.",
       "Nerve running low. You are fighting your own fears, and they are winning.",
-      "Self-doubt is about to return and test your nerve. Be gentle with yourself when it does."}},
+      "Self-doubt is about to return. Be gentle with yourself when it does."}},
 
     // 9: THE HERMIT
     {{"Having stepped back from the crowd, you found clarity alone. A small light has been enough "
       "to walk by.",
-      "A lantern on a snowy height. You are withdrawing to think, and the quiet is giving answers.",
+      "A lantern on a snowy height. You are withdrawing to think. The quiet is giving answers.",
       "Ahead lies a quiet retreat. In silence you will find what the noise of others has hidden."},
      {"Solitude turned to isolation. You have stayed apart too long. Others have stopped calling.",
       "The lantern lights only your own face. Others are kept out, and the height is cold.",
@@ -130,35 +129,34 @@ constexpr CardText CardTexts[CardCount] = {
 
     // 10: THE WHEEL OF FORTUNE
     {{"The wheel turned your way. A chance meeting or a lucky break has set a new cycle going.",
-      "A turning point. Circumstances are shifting. Luck is moving your way.",
+      "A turning point. Circumstances are shifting. Luck is coming round to you.",
       "The next turn favours you. Good timing and a happy chance are about to lift you up."},
      {"A run of bad luck. Plans were undone by poor timing, and one setback came round twice.",
-      "A downturn. Events are out of your hands, and the serpent side of the wheel is carrying you "
+      "A downturn. Events are out of your hands. The serpent side of the wheel is carrying you "
       "down.",
-      "Bad timing to come. What rises now will fall, and luck will look the other way."}},
+      "The next turn is about to go against you. What rises now will fall."}},
 
     // 11: JUSTICE
     {{"Each side was weighed fairly. You were honest, and what came back to you was what you had "
       "given.",
-      "Sword raised, scales level. The truth is being weighed, and you are answerable for your "
-      "part.",
+      "Sword raised, scales level. The truth is being weighed. You are answerable for your part.",
       "A fair hearing. The truth told. The balance about to come back."},
      {"The scales were tipped. You have carried a share of blame that was never yours.",
       "Unequal weights. The facts are being bent. Someone is refusing to answer for what they did.",
-      "Unfair dealing ahead. Someone will weigh things to suit themselves."}},
+      "Unfair dealing ahead. Others will weigh things to suit themselves."}},
 
     // 12: THE HANGED MAN
     {{"You let go and waited. Seen from a new angle, an old problem has shown its other side.",
       "Upside down and calm. You are pausing by choice, and things look different from here.",
-      "A pause is coming. Give in to it, and the matter will turn to show another side."},
+      "A pause is coming. Give in to it, and what seemed stuck will start to move."},
      {"Time was lost in waiting. You clung to the old view, and nothing moved.",
       "Delay without purpose. Nothing is moving. You are refusing to let go.",
       "More delay. The wait will end only when you stop holding on."}},
 
     // 13: DEATH
-    {{"One chapter has closed for good. That ending cleared the ground for a deep change.",
-      "An ending under way. The old is passing. Room is being made for what follows.",
-      "An ending is near. Something old will fall away, and with it will come room to begin anew."},
+    {{"One chapter has closed for good. That ending cleared the way for what came next.",
+      "Something is ending. The old is passing, and room is being made for what follows.",
+      "Deep change to come. Something old will fall away so that something new can begin."},
      {"An ending was put off. You kept alive by habit what had already run its course.",
       "You cling to what has already ended. A door that wants to close is being held open.",
       "The end is yet to come. The old will linger a little longer before it finally goes."}},
@@ -167,7 +165,7 @@ constexpr CardText CardTexts[CardCount] = {
     {{"Patience has paid off. Opposites blended. A calm middle way.",
       "Water poured from cup to cup, not a drop spilled. You are finding the measure between two "
       "extremes.",
-      "Calm through patience. Opposites will blend, each in its right measure."},
+      "One measure at a time, harmony will grow. What has been at odds is about to blend."},
      {"Too much, too fast. Haste and excess have thrown your days out of balance.",
       "Nothing has time to settle. You rush from one extreme to the other, and the water spills.",
       "Impatience is about to tip the cups. Slow down, or one will overflow."}},
@@ -187,12 +185,12 @@ constexpr CardText CardTexts[CardCount] = {
       "bare.",
       "Sudden upheaval. A structure that could not hold is giving way. The crown is blown off.",
       "A jolt is about to come. What was built on a lie will fall, all at once."},
-     {"The storm passed close and did not strike. What looked about to fall has stood.",
+     {"The storm passed close and did not strike. Nothing that mattered has been lost.",
       "A near miss. The shaking is easing. You are still standing.",
-      "A blow that will glance off. Shaken walls, still standing at the end."}},
+      "A blow that will glance off. Shaken walls that hold."}},
 
     // 17: THE STAR
-    {{"After a dark spell, hope came back. You have found faith again in what lies ahead.",
+    {{"After a dark spell, hope came back. You have begun to believe again.",
       "Hope is returning, clear as water poured out on the land. Take it in, and look up!",
       "Renewal to come. Something you had given up hoping for is about to stir again!"},
      {"Hope has dimmed. A cherished dream slipped from view. You stopped believing things could "
@@ -205,7 +203,7 @@ constexpr CardText CardTexts[CardCount] = {
       "A dog and a wolf howl at the same light. What is real and what is feared look alike to you "
       "now.",
       "Illusions ahead. Something will look true that is not. Take nothing at face value."},
-     {"The fog has begun to lift. Hidden fears came to the surface, and some lost their power.",
+     {"The fog has begun to lift. Hidden fears came to the surface. Some lost their power.",
       "Clarity returning. What seemed real is turning out to be shadow, and you are seeing through "
       "it.",
       "Daylight to come. Fears will shrink to their true size."}},
@@ -214,17 +212,19 @@ constexpr CardText CardTexts[CardCount] = {
     {{"Bright, easy days have been yours. Success without strain. Joy in simple things.",
       "Warmth on every side. Like the child on the white horse, you are open-armed and full of "
       "joy.",
-      "Joy breaking through. Efforts will bear fruit, and the days ahead will feel wide open."},
+      "The light is about to break through. Efforts will bear fruit, and the way ahead will open "
+      "wide."},
      {"Joy was muted. Good things came, but a cloud hung over them.",
       "Dimmed joy. Much is going well, yet you are slow to feel glad of it.",
-      "A cloud is about to cross a bright day. Success will come more thinly than hoped, and joy "
+      "A cloud is about to cross a bright day. Success will come more thinly than hoped. Joy, "
       "later."}},
 
     // 20: JUDGEMENT
     {{"An inner call was answered. Having made peace with the past, you rose renewed.",
       "A trumpet is sounding. You are waking to a call, weighing the past honestly and rising to "
       "meet it.",
-      "A call is about to sound. Old wrongs will be forgiven, and you will rise to answer it."},
+      "A call is about to sound, and you will rise to answer it. Wrongs forgiven, burdens set "
+      "down."},
      {"A clear call went unheard. Harsh self-criticism has replayed every mistake.",
       "A summons heard and ignored. Doubt is drowning out the call.",
       "An unheeded call. Its chance will not come round again soon."}},
@@ -232,8 +232,8 @@ constexpr CardText CardTexts[CardCount] = {
     // 21: THE WORLD
     {{"Long effort has been crowned. You completed a cycle, and wider horizons opened.",
       "A dance inside the laurel. Wholeness. A long journey is coming to its end.",
-      "A long effort will end in triumph. Completion, and a new beginning from there."},
-     {"Closure stayed out of reach. The last step of a long effort was left for another day.",
+      "The work will end in triumph. Completion, and a new beginning from there."},
+     {"Closure stayed out of reach. The last step was left for another day.",
       "Almost there, and stalling. One piece is missing. The circle is not closing.",
       "A goal about to slip away. Loose ends will stay loose."}},
 };
