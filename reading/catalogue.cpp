@@ -51,8 +51,7 @@ constexpr CardText CardTexts[CardCount] = {
 
     // 2: THE HIGH PRIESTESS
     {{"You trusted what you couldn\u2019t yet explain. A quiet inner knowing has guided you well.",
-      "Stillness. A scroll half hidden in the lap. The answer you\u2019re seeking is already "
-      "within you.",
+      "Stillness behind the veil. The answer you\u2019re seeking is already within you.",
       "Something hidden will show itself, softly. Keep still, and you\u2019ll know it when it "
       "comes."},
      {"Your inner voice was talked over. The signs were there. You reasoned them away.",
@@ -68,8 +67,8 @@ constexpr CardText CardTexts[CardCount] = {
       "Infertility yet to come. Frittering away of resources. Losses will be incurred."}},
 
     // 4: THE EMPEROR
-    {{"Order was built stone by stone. Firm rules and clear leadership have kept everything in its "
-      "place.",
+    {{"Order was built stone by stone. Sound rules and clear leadership have kept everything in "
+      "its place.",
       "A throne carved with rams. A steady gaze. You are in command. Your plans rest on firm "
       "foundations.",
       "Order in the making. Clear decisions will put your affairs straight. Others will follow "
@@ -122,7 +121,7 @@ constexpr CardText CardTexts[CardCount] = {
     {{"Having stepped back from the crowd, you found clarity alone. A small light has been enough "
       "to walk by.",
       "A lantern on a snowy height. You are withdrawing to think. The quiet is giving answers.",
-      "Ahead lies a quiet retreat. In silence you will find what the noise of others has hidden."},
+      "Ahead lies a time apart. In silence you will find what the noise of others has hidden."},
      {"Solitude turned to isolation. You have stayed apart too long. Others have stopped calling.",
       "The lantern lights only your own face. Others are kept out, and the height is cold.",
       "Loneliness will set in. The further you withdraw, the harder the way back."}},
@@ -192,7 +191,7 @@ constexpr CardText CardTexts[CardCount] = {
     // 17: THE STAR
     {{"After a dark spell, hope came back. You have begun to believe again.",
       "Hope is returning, clear as water poured out on the land. Take it in, and look up!",
-      "Renewal to come. Something you had given up hoping for is about to stir again!"},
+      "Renewal to come. Something you have given up hoping for is about to stir again!"},
      {"Hope has dimmed. A cherished dream slipped from view. You stopped believing things could "
       "mend.",
       "Faith running low. Hope is there, but too faint to steer by.",
@@ -206,7 +205,7 @@ constexpr CardText CardTexts[CardCount] = {
      {"The fog has begun to lift. Hidden fears came to the surface. Some lost their power.",
       "Clarity returning. What seemed real is turning out to be shadow, and you are seeing through "
       "it.",
-      "Daylight to come. Fears will shrink to their true size."}},
+      "Daylight to come. What frightened you will shrink to its true size."}},
 
     // 19: THE SUN
     {{"Bright, easy days have been yours. Success without strain. Joy in simple things.",
