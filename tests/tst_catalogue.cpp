@@ -18,6 +18,7 @@
 #include <QTextLayout>
 
 // std
+#include <algorithm>
 #include <cstddef>
 
 using namespace orvessa;
@@ -123,7 +124,8 @@ private slots:
     void openingsVaryFromCardToCard_data();
     void openingsVaryFromCardToCard();
     void noFourWordPhraseRecurs();
-    void meaningsAddressTheReaderBothWays();
+    void theQuerentIsSpokenOfInOneCardOnly();
+    void meaningsForecastNoHealthLawOrMoney();
     void reloadingOverwritesEveryField();
     void everyMeaningFitsItsBoxAtStartSize();
 
@@ -186,6 +188,8 @@ void TestCatalogue::meaningsFollowTheCommonPattern()
         wholeWords(QStringLiteral("was|were|has|have|had|having"));
     const QRegularExpression presentMarker = wholeWords(QStringLiteral("is|are|am|\\w+ing"));
     const QRegularExpression futureMarker = wholeWords(QStringLiteral("will|to come|about to"));
+    const QRegularExpression willWord = wholeWords(QStringLiteral("will"));
+    const QRegularExpression pastPerfect = wholeWords(QStringLiteral("had"));
     // One card's texts speak either to "you" or of "the querent": a card that
     // switched between them would read as two voices in one slot's readings.
     const QRegularExpression secondPerson = wholeWords(QStringLiteral("you|your|yours|yourself"));
@@ -206,7 +210,8 @@ void TestCatalogue::meaningsFollowTheCommonPattern()
                 QVERIFY2(printableAscii || c == RightSingleQuote, where.constData());
             }
             QVERIFY2(!text.contains(u'\''), where.constData());
-            QVERIFY2(text.contains(RightSingleQuote) == (curlyApostropheUpright && o == Upright),
+            QVERIFY2(text.count(RightSingleQuote) ==
+                         (curlyApostropheUpright && o == Upright ? 1 : 0),
                      where.constData());
 
             const QStringList sentences = sentencesOf(text);
@@ -229,17 +234,25 @@ void TestCatalogue::meaningsFollowTheCommonPattern()
             switch (p) {
             case 0:
                 QVERIFY2(pastMarker.match(text).hasMatch(), where.constData());
+                // A past perfect needs an earlier moment in the text to stand
+                // before; as the opening it has none.
+                QVERIFY2(!pastPerfect.match(sentences.constFirst()).hasMatch(), where.constData());
                 break;
             case 1:
                 QVERIFY2(presentMarker.match(text).hasMatch(), where.constData());
                 break;
-            default:
+            default: {
                 QVERIFY2(futureMarker.match(text).hasMatch(), where.constData());
+                // "will" in every sentence reads as a list of promises.
+                const bool willThroughout =
+                    std::all_of(sentences.cbegin(), sentences.cend(),
+                                [&](const QString &s) { return willWord.match(s).hasMatch(); });
+                QVERIFY2(!willThroughout, where.constData());
                 break;
             }
+            }
             if (p != 2) {
-                QVERIFY2(!wholeWords(QStringLiteral("will")).match(text).hasMatch(),
-                         where.constData());
+                QVERIFY2(!willWord.match(text).hasMatch(), where.constData());
             }
 
             speaksToYou = speaksToYou || secondPerson.match(text).hasMatch();
@@ -368,22 +381,52 @@ void TestCatalogue::noFourWordPhraseRecurs()
     QVERIFY2(recurring.isEmpty(), qPrintable(recurring.join(u'\n')));
 }
 
-void TestCatalogue::meaningsAddressTheReaderBothWays()
+// The texts speak to "you"; a card that speaks of "the querent" instead puts
+// a second voice into every reading that draws it, so only one card may.
+void TestCatalogue::theQuerentIsSpokenOfInOneCardOnly()
 {
     const QRegularExpression you = wholeWords(QStringLiteral("you"));
     const QRegularExpression querent = wholeWords(QStringLiteral("querent"));
     bool addressesYou = false;
-    bool speaksOfQuerent = false;
+    QStringList querentCards;
     for (const CardInfo &card : m_cards) {
+        bool speaksOfQuerent = false;
         for (const auto &orientation : card.Meaning) {
             for (const QString &text : orientation) {
                 addressesYou = addressesYou || you.match(text).hasMatch();
                 speaksOfQuerent = speaksOfQuerent || querent.match(text).hasMatch();
             }
         }
+        if (speaksOfQuerent) {
+            querentCards << card.Name;
+        }
     }
     QVERIFY(addressesYou);
-    QVERIFY(speaksOfQuerent);
+    QVERIFY2(querentCards.size() == 1, qPrintable(querentCards.join(QStringLiteral(", "))));
+}
+
+// Someone ill, in court or in debt reads a meaning as a forecast for that
+// trouble; the texts keep a card's themes as images instead. THE EMPRESS's
+// "Material wealth" is a given text and stays.
+void TestCatalogue::meaningsForecastNoHealthLawOrMoney()
+{
+    const QRegularExpression forecast = wholeWords(QStringLiteral(
+        "health\\w*|heal\\w*|cured?|ill|illness|sick\\w*|recover\\w*|verdict|courts?|legal|"
+        "lawsuit|trial|money|wealth\\w*|rich\\w*|profits?|debts?|salary|income|fortunes?"));
+    QStringList forecasting;
+    for (const CardInfo &card : m_cards) {
+        if (card.Number == Empress) {
+            continue;
+        }
+        for (const auto &orientation : card.Meaning) {
+            for (const QString &text : orientation) {
+                if (forecast.match(text).hasMatch()) {
+                    forecasting << card.Name + QStringLiteral(": ") + text;
+                }
+            }
+        }
+    }
+    QVERIFY2(forecasting.isEmpty(), qPrintable(forecasting.join(u'\n')));
 }
 
 // Loading over stale records must leave nothing of them behind, so a second
