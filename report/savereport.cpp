@@ -28,8 +28,8 @@ QString saveFailedMessage(const SaveOutcome &outcome)
     // A replaced report is not the one the user had any more: telling them
     // it was left as it was would send them looking for their old notes.
     if (outcome.unconfirmed) {
-        return QStringLiteral("The reading was written to the file") + NL + outcome.path + NL +
-               NL + outcome.reason + NL + NL +
+        return QStringLiteral("The reading was written to the file") + NL + outcome.path + NL + NL +
+               outcome.reason + NL + NL +
                QStringLiteral("The report file now holds this reading, but the disk did not "
                               "confirm that it was stored.") +
                NL + NL +

@@ -200,8 +200,8 @@ Outcome writeInPlace(FileSystem &fs, const QString &target, const QByteArray &by
     }
 
     const QByteArray name = QFile::encodeName(target);
-    const int flags = existed ? O_WRONLY | O_NOFOLLOW | O_CLOEXEC
-                              : O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC;
+    const int flags =
+        existed ? O_WRONLY | O_NOFOLLOW | O_CLOEXEC : O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC;
     const int fd = fs.open(name.constData(), flags, 0666);
     if (fd < 0) {
         return failedWith(errno);
