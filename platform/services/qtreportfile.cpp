@@ -160,8 +160,9 @@ Outcome notFollowed(const Resolved &resolved)
     return failed;
 }
 
-// A folder that will not take a new file, while the report in it may still
-// be writable: a user who may write the file but not the folder.
+// A folder that will not take a new file, or not let one take the report's
+// name, while the report in it may still be writable: a user who may write
+// the file but not the folder, a sticky folder.
 bool refusedByFolder(int error)
 {
     return error == EACCES || error == EPERM;
@@ -215,6 +216,9 @@ Outcome writeInPlace(FileSystem &fs, const QString &target, const QByteArray &by
         }
     }
     error = syncAndClose(fs, fd, error);
+    if (error == 0 && !existed) {
+        error = syncFolder(fs, QFileInfo(target).absolutePath());
+    }
     if (error == 0) {
         return {};
     }
@@ -247,7 +251,7 @@ Outcome replace(FileSystem &fs, const QString &path, const QByteArray &bytes)
         return failedWith(errno);
     }
     // Someone else's report, writable for us, is theirs still once written:
-    // a rename would hand it to us, under our owner and permissions.
+    // a rename would hand the report to us, as a file of ours.
     if (exists && existing.st_uid != ::geteuid()) {
         return writeInPlace(fs, target, bytes);
     }

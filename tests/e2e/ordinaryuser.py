@@ -44,7 +44,8 @@ class OrdinaryUser:
         """A session bus configuration in `folder` that lets root in too."""
         path = os.path.join(folder, "session-bus.conf")
         with open(path, "w") as f:
-            f.write('<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"\n'
+            f.write("<!DOCTYPE busconfig PUBLIC\n"
+                    ' "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"\n'
                     ' "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">\n'
                     "<busconfig>\n"
                     "  <include>/usr/share/dbus-1/session.conf</include>\n"
