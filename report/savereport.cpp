@@ -19,12 +19,23 @@ SaveOutcome saveReport(ReportFileService &files, const QString &report,
     // one in force at the moment of saving.
     const QString path = QFileInfo(QDir::current(), ReportFileName).absoluteFilePath();
     const ReportFileService::Outcome written = files.write(path, reportFileBytes(report), mode);
-    return {written.ok, QDir::toNativeSeparators(path), written.reason};
+    return {written.ok, QDir::toNativeSeparators(path), written.reason, written.unconfirmed};
 }
 
 QString saveFailedMessage(const SaveOutcome &outcome)
 {
     const QString NL = QLatin1String(LineBreak);
+    // A replaced report is not the one the user had any more: telling them
+    // it was left as it was would send them looking for their old notes.
+    if (outcome.unconfirmed) {
+        return QStringLiteral("The reading was written to the file") + NL + outcome.path + NL + NL +
+               outcome.reason + NL + NL +
+               QStringLiteral("The report file now holds this reading, but the disk did not "
+                              "confirm that it was stored.") +
+               NL + NL +
+               QStringLiteral("The report has also been copied to the Clipboard, and can be "
+                              "pasted using the 'paste' command in any program.");
+    }
     return QStringLiteral("The reading could not be saved to the file") + NL + outcome.path + NL +
            NL + outcome.reason + NL + NL +
            QStringLiteral("The report has been copied to the Clipboard instead, and can be "

@@ -19,11 +19,13 @@ struct SaveOutcome {
     bool ok = true;
     QString path;   // the file's full path, in the platform's notation
     QString reason; // the system's words for what failed; empty when ok
+    // Failed, yet the file holds this report; the disk did not confirm it.
+    bool unconfirmed = false;
 };
 
 // Writes the report to the report file in the current working directory,
 // added after its content or in its place. Nothing is lost when this
-// fails: the file is left as it was.
+// fails: the file is left as it was, unless the outcome is `unconfirmed`.
 SaveOutcome saveReport(ReportFileService &files, const QString &report,
                        ReportFileService::Mode mode);
 

@@ -32,6 +32,7 @@
 #include <memory>
 #include <optional>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace orvessa;
 using Fault = test::FaultyFileSystem::Fault;
@@ -58,6 +59,9 @@ QByteArray longEarlierReport()
 }
 
 const QByteArray ShortEarlierReport = "An earlier reading\r\n";
+
+// The id of the user and group nobody, who owns no file of the tests.
+constexpr unsigned NobodyId = 65534;
 
 QStringList entries(const QString &folder)
 {
@@ -109,6 +113,10 @@ private Q_SLOTS:
     void replaceKeepsPermissionsAndLinks();
     void linkToAFileYetToBeMadeIsFollowed_data();
     void linkToAFileYetToBeMadeIsFollowed();
+    void replaceKeepsTheReportsOwner_data();
+    void replaceKeepsTheReportsOwner();
+    void linkInASharedFolder_data();
+    void linkInASharedFolder();
 
 private:
     QString filePath() const { return m_dir->filePath(FileName); }
@@ -131,9 +139,12 @@ void TestReportFile::cleanup()
 void TestReportFile::failingDiskNeverLosesTheEarlierReport_data()
 {
     QTest::addColumn<Fault>("fault");
-    QTest::addColumn<bool>("refuse"); // a folder that refuses new files
+    QTest::addColumn<bool>("refuse");        // a folder that refuses new files
+    QTest::addColumn<bool>("renameRefused"); // the fault comes after a refused rename
+    QTest::addColumn<bool>("readOnly");      // a report the user may not write
     QTest::addColumn<int>("button");
     QTest::addColumn<QByteArray>("before"); // null: no file
+    QTest::addColumn<int>("error");         // what the user is told
 
     const QByteArray earlier = longEarlierReport();
     const struct {
@@ -148,14 +159,27 @@ void TestReportFile::failingDiskNeverLosesTheEarlierReport_data()
     for (int button : {Append, Replace}) {
         const char *press = button == Append ? "Append" : "Replace";
         for (const auto &f : faults) {
-            QTest::addRow("%s, %s", f.name, press) << f.fault << false << button << earlier;
+            QTest::addRow("%s, %s", f.name, press)
+                << f.fault << false << false << false << button << earlier << EIO;
             QTest::addRow("%s, %s, folder refuses new files", f.name, press)
-                << f.fault << true << button << earlier;
+                << f.fault << true << false << false << button << earlier << EIO;
         }
         QTest::addRow("a write fails part-way, %s, no earlier report", press)
-            << Fault::WritePartWay << false << button << QByteArray();
+            << Fault::WritePartWay << false << false << false << button << QByteArray() << EIO;
         QTest::addRow("folder refuses new files, %s, no earlier report", press)
-            << Fault::None << true << button << QByteArray();
+            << Fault::None << true << false << false << button << QByteArray() << EACCES;
+        // A rename needs only the folder's leave: a report the user made
+        // read-only, or someone else's, is not replaced through one.
+        QTest::addRow("report may not be written, %s", press)
+            << Fault::None << false << false << true << button << earlier << EACCES;
+        QTest::addRow("report may not be written, %s, folder refuses new files", press)
+            << Fault::None << true << false << true << button << earlier << EACCES;
+    }
+    // A refused rename writes in place; a failure there puts the earlier
+    // bytes back.
+    for (const auto &f : faults) {
+        QTest::addRow("rename refused, then %s, Replace", f.name)
+            << f.fault << false << true << false << Replace << earlier << EIO;
     }
 }
 
@@ -163,8 +187,11 @@ void TestReportFile::failingDiskNeverLosesTheEarlierReport()
 {
     QFETCH(Fault, fault);
     QFETCH(bool, refuse);
+    QFETCH(bool, renameRefused);
+    QFETCH(bool, readOnly);
     QFETCH(int, button);
     QFETCH(QByteArray, before);
+    QFETCH(int, error);
 
     if (!before.isNull()) {
         putFile(filePath(), before);
@@ -174,7 +201,11 @@ void TestReportFile::failingDiskNeverLosesTheEarlierReport()
     QVERIFY(f.dialog);
     f.disk.fault = fault;
     f.disk.refuseFolderChanges = refuse;
+    f.disk.readOnlyFiles = readOnly;
+    f.disk.renameError = renameRefused ? EPERM : 0;
+    f.disk.faultAfterRename = renameRefused;
     f.dialog->Command1[button]->click();
+    QCOMPARE(f.disk.renames(), renameRefused ? 1 : 0);
 
     // The earlier report byte for byte, and no temporary file left behind.
     QCOMPARE(entries(m_dir->path()), entriesBefore);
@@ -186,13 +217,15 @@ void TestReportFile::failingDiskNeverLosesTheEarlierReport()
     const QStringList lines = f.stand.messages.shown[0].text.split(QStringLiteral("\r\n"));
     QCOMPARE(lines.value(0), QStringLiteral("The reading could not be saved to the file"));
     QCOMPARE(lines.value(1), nativePath());
-    QCOMPARE(lines.value(3), reasonFor(fault == Fault::None ? EACCES : EIO));
+    QCOMPARE(lines.value(3), reasonFor(error));
     QVERIFY(!f.reportBytes().isEmpty());
     QVERIFY(f.dialog->isVisible());
 
     // The program goes on: once the disk works again, the same press saves.
     f.disk.fault = Fault::None;
     f.disk.refuseFolderChanges = false;
+    f.disk.readOnlyFiles = false;
+    f.disk.renameError = 0;
     f.dialog->Command1[button]->click();
     QVERIFY(f.dialog->isHidden());
     QCOMPARE(int(f.stand.messages.shown.size()), 1);
@@ -204,21 +237,28 @@ void TestReportFile::folderThatRefusesChangesStillSaves_data()
 {
     QTest::addColumn<int>("button");
     QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<bool>("renameOnly"); // new files allowed, the rename refused
 
-    QTest::newRow("Append") << Append << longEarlierReport();
-    QTest::newRow("Replace a longer report in place") << Replace << longEarlierReport();
-    QTest::newRow("Replace a shorter report in place") << Replace << ShortEarlierReport;
+    QTest::newRow("Append") << Append << longEarlierReport() << false;
+    QTest::newRow("Replace a longer report in place") << Replace << longEarlierReport() << false;
+    QTest::newRow("Replace a shorter report in place") << Replace << ShortEarlierReport << false;
+    QTest::newRow("Replace a longer report, rename refused")
+        << Replace << longEarlierReport() << true;
+    QTest::newRow("Replace a shorter report, rename refused")
+        << Replace << ShortEarlierReport << true;
 }
 
 void TestReportFile::folderThatRefusesChangesStillSaves()
 {
     QFETCH(int, button);
     QFETCH(QByteArray, before);
+    QFETCH(bool, renameOnly);
 
     putFile(filePath(), before);
     const QStringList entriesBefore = entries(m_dir->path());
     FaultyDisk f;
-    f.disk.refuseFolderChanges = true;
+    f.disk.refuseFolderChanges = !renameOnly;
+    f.disk.renameError = renameOnly ? EPERM : 0;
     f.dialog->Command1[button]->click();
 
     // The same bytes as in any folder, and the dialog hides as always.
@@ -260,8 +300,16 @@ void TestReportFile::folderThatFailsToFlushIsReported()
     QCOMPARE(f.dialog->isHidden(), saved);
     QCOMPARE(int(f.stand.messages.shown.size()), saved ? 0 : 1);
     if (!saved) {
-        QCOMPARE(f.stand.messages.shown[0].text.split(QStringLiteral("\r\n")).value(3),
-                 reasonFor(EIO));
+        // A replaced report is not said to be left as it was.
+        const QStringList lines = f.stand.messages.shown[0].text.split(QStringLiteral("\r\n"));
+        QCOMPARE(lines.value(0), replaced ? QStringLiteral("The reading was written to the file")
+                                          : QStringLiteral("The reading could not be saved to "
+                                                           "the file"));
+        QCOMPARE(lines.value(1), nativePath());
+        QCOMPARE(lines.value(3), reasonFor(EIO));
+        QCOMPARE(lines.contains(QStringLiteral("The report file now holds this reading, but the "
+                                               "disk did not confirm that it was stored.")),
+                 replaced);
     }
     // Past the rename the earlier report is gone; the new one is on the
     // disk, only its name in the folder may not be.
@@ -316,6 +364,106 @@ void TestReportFile::linkToAFileYetToBeMadeIsFollowed()
     QVERIFY(f.stand.messages.shown.empty());
     QVERIFY(QFileInfo(filePath()).isSymLink());
     QCOMPARE(contentOf(m_dir->filePath(QStringLiteral("notes/reading.txt"))), f.reportBytes());
+}
+
+void TestReportFile::replaceKeepsTheReportsOwner_data()
+{
+    QTest::addColumn<uid_t>("owner");
+    QTest::addColumn<gid_t>("group");
+
+    // The suite runs as root, who may write anyone's report; nobody's
+    // stands for another user's.
+    QTest::newRow("another user's report") << uid_t(NobodyId) << gid_t(NobodyId);
+    QTest::newRow("the user's report, in a group of its own") << ::geteuid() << gid_t(NobodyId);
+}
+
+void TestReportFile::replaceKeepsTheReportsOwner()
+{
+    // A rename would hand the report to whoever saves, with a new owner,
+    // group and permissions; written in place it stays as it was made.
+    QFETCH(uid_t, owner);
+    QFETCH(gid_t, group);
+    putFile(filePath(), longEarlierReport());
+    const QByteArray name = QFile::encodeName(filePath());
+    QVERIFY(::chown(name.constData(), owner, group) == 0);
+    QVERIFY(::chmod(name.constData(), 0664) == 0);
+
+    FaultyDisk f;
+    f.dialog->Command1[Replace]->click();
+    QVERIFY(f.stand.messages.shown.empty());
+    QVERIFY(f.dialog->isHidden());
+
+    QCOMPARE(contentOf(filePath()), f.reportBytes());
+    QCOMPARE(entries(m_dir->path()), QStringList{FileName});
+    struct stat info {};
+    QVERIFY(::stat(name.constData(), &info) == 0);
+    QCOMPARE(info.st_uid, owner);
+    QCOMPARE(info.st_gid, group);
+    QCOMPARE(info.st_mode & 07777, mode_t(0664));
+}
+
+void TestReportFile::linkInASharedFolder_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<mode_t>("folderMode");
+    QTest::addColumn<bool>("linkOfAnother"); // made by someone else than the user
+    QTest::addColumn<bool>("followed");
+
+    for (int button : {Append, Replace}) {
+        const char *press = button == Append ? "Append" : "Replace";
+        // Like /tmp: anyone may plant a name there, pointing anywhere.
+        QTest::addRow("another user's link, sticky folder anyone may write, %s", press)
+            << button << mode_t(01777) << true << false;
+        QTest::addRow("the user's own link, sticky folder anyone may write, %s", press)
+            << button << mode_t(01777) << false << true;
+        // Without the sticky bit anyone could replace the link anyway.
+        QTest::addRow("another user's link, folder anyone may write, %s", press)
+            << button << mode_t(0777) << true << true;
+        QTest::addRow("another user's link, sticky folder only its owner writes, %s", press)
+            << button << mode_t(01755) << true << true;
+    }
+}
+
+void TestReportFile::linkInASharedFolder()
+{
+    QFETCH(int, button);
+    QFETCH(mode_t, folderMode);
+    QFETCH(bool, linkOfAnother);
+    QFETCH(bool, followed);
+
+    // The user's notes elsewhere, and a report link in the shared folder
+    // pointing at them. The folder is the test's own, so a link of
+    // another user is neither the saver's nor the folder owner's.
+    QTemporaryDir elsewhere;
+    QVERIFY(elsewhere.isValid());
+    const QString notes = elsewhere.filePath(QStringLiteral("notes.txt"));
+    putFile(notes, ShortEarlierReport);
+    QVERIFY(QFile::link(notes, filePath()));
+    const QByteArray link = QFile::encodeName(filePath());
+    if (linkOfAnother) {
+        QVERIFY(::lchown(link.constData(), NobodyId, NobodyId) == 0);
+    }
+    QVERIFY(::chmod(QFile::encodeName(m_dir->path()).constData(), folderMode) == 0);
+
+    FaultyDisk f;
+    f.dialog->Command1[button]->click();
+
+    QVERIFY(QFileInfo(filePath()).isSymLink());
+    QCOMPARE(entries(m_dir->path()), QStringList{FileName});
+    if (followed) {
+        QVERIFY(f.stand.messages.shown.empty());
+        const QByteArray kept = button == Append ? ShortEarlierReport : QByteArray();
+        QCOMPARE(contentOf(notes), kept + f.reportBytes());
+        return;
+    }
+    QCOMPARE(contentOf(notes), ShortEarlierReport);
+    QCOMPARE(int(f.stand.messages.shown.size()), 1);
+    const QStringList lines = f.stand.messages.shown[0].text.split(QStringLiteral("\r\n"));
+    QCOMPARE(lines.value(1), nativePath());
+    QVERIFY2(lines.value(3).startsWith(reasonFor(EACCES)), qPrintable(lines.value(3)));
+    QVERIFY2(lines.value(3).contains(QLatin1String("link that another user made")),
+             qPrintable(lines.value(3)));
+    QVERIFY(f.dialog->isVisible());
 }
 
 QTEST_MAIN(TestReportFile)

@@ -25,6 +25,9 @@ public:
     virtual int fchmod(int fd, mode_t mode) = 0;
     virtual int fstat(int fd, struct stat *info) = 0;
     virtual int stat(const char *path, struct stat *info) = 0;
+    virtual int lstat(const char *path, struct stat *info) = 0;
+    // access(2) with the effective ids, the ones a write is checked with.
+    virtual int access(const char *path, int mode) = 0;
     virtual int rename(const char *from, const char *to) = 0;
     virtual int unlink(const char *path) = 0;
 };

@@ -51,6 +51,16 @@ int PosixFileSystem::stat(const char *path, struct stat *info)
     return ::stat(path, info);
 }
 
+int PosixFileSystem::lstat(const char *path, struct stat *info)
+{
+    return ::lstat(path, info);
+}
+
+int PosixFileSystem::access(const char *path, int mode)
+{
+    return ::faccessat(AT_FDCWD, path, mode, AT_EACCESS);
+}
+
 int PosixFileSystem::rename(const char *from, const char *to)
 {
     return std::rename(from, to);

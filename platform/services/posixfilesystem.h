@@ -19,6 +19,8 @@ public:
     int fchmod(int fd, mode_t mode) override;
     int fstat(int fd, struct stat *info) override;
     int stat(const char *path, struct stat *info) override;
+    int lstat(const char *path, struct stat *info) override;
+    int access(const char *path, int mode) override;
     int rename(const char *from, const char *to) override;
     int unlink(const char *path) override;
 };

@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <unistd.h>
 
 // QSaveFile is not used for Replace: its commit() flushes and closes the
 // temporary file without looking at either result, then renames it over the
@@ -81,7 +82,7 @@ int syncAndClose(FileSystem &fs, int fd, int error = 0)
 // could be done about them and the user is being told of the failure anyway.
 bool putBack(FileSystem &fs, const QByteArray &name, const QByteArray *earlier, off_t length)
 {
-    const int fd = fs.open(name.constData(), O_WRONLY | O_CLOEXEC, 0);
+    const int fd = fs.open(name.constData(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC, 0);
     if (fd < 0) {
         return false;
     }
@@ -100,19 +101,68 @@ void removeCreated(FileSystem &fs, const QByteArray &name, Outcome &failed)
     }
 }
 
-// Replacing through a symbolic link replaces what it points to and keeps
-// the link the user made.
-QString resolvedTarget(const QString &path)
+// Where the report's symbolic links lead, or why they are not followed.
+struct Resolved {
+    QString target; // the file at the end of the links, absolute
+    int error = 0;
+    bool planted = false; // stopped at a link that someone else planted
+};
+
+// A link made by another user in a folder that anyone may write and that
+// keeps each entry to its owner (sticky, like /tmp) is not followed: it
+// could lead to a file of ours, which a save would then overwrite. The
+// system's fs.protected_symlinks refuses such links to the calls that
+// follow them itself; links resolved here get the same rule. The folder's
+// owner could change the folder anyway, so a link of theirs is followed.
+int plantedLink(FileSystem &fs, const QString &link, const struct stat &linkInfo)
 {
-    QFileInfo info(path);
-    for (int depth = 0; depth < MaxLinkDepth && info.isSymLink(); ++depth) {
-        info.setFile(info.symLinkTarget());
+    struct stat folder {};
+    if (fs.stat(QFile::encodeName(QFileInfo(link).absolutePath()).constData(), &folder) != 0) {
+        return errno;
     }
-    return info.isSymLink() ? path : info.absoluteFilePath();
+    const bool shared = (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH);
+    const bool planted =
+        shared && linkInfo.st_uid != ::geteuid() && linkInfo.st_uid != folder.st_uid;
+    return planted ? EACCES : 0;
 }
 
-// A folder that will not take a new file, while the report in it may still
-// be writable: a user who may write the file but not the folder.
+// Saving through a symbolic link writes what it points to and keeps the
+// link the user made, so each link on the way is followed here, checked,
+// and the file at its end opened without following anything more.
+Resolved resolveLinks(FileSystem &fs, const QString &path)
+{
+    QString current = path;
+    for (int depth = 0; depth <= MaxLinkDepth; ++depth) {
+        struct stat info {};
+        if (fs.lstat(QFile::encodeName(current).constData(), &info) != 0 ||
+            !S_ISLNK(info.st_mode)) {
+            // Not a link, or nothing there yet: the save itself tells.
+            return {QFileInfo(current).absoluteFilePath()};
+        }
+        if (const int error = plantedLink(fs, current, info); error != 0) {
+            return {{}, error, error == EACCES};
+        }
+        current = QFileInfo(current).symLinkTarget();
+        if (current.isEmpty()) {
+            return {{}, EIO}; // gone or changed since it was looked at
+        }
+    }
+    return {{}, ELOOP};
+}
+
+Outcome notFollowed(const Resolved &resolved)
+{
+    Outcome failed = failedWith(resolved.error);
+    if (resolved.planted) {
+        failed.reason += QStringLiteral("; the file is a link that another user made in a shared "
+                                        "folder, and it is not followed");
+    }
+    return failed;
+}
+
+// A folder that will not take a new file, or not let one take the report's
+// name, while the report in it may still be writable: a user who may write
+// the file but not the folder, a sticky folder.
 bool refusedByFolder(int error)
 {
     return error == EACCES || error == EPERM;
@@ -151,7 +201,8 @@ Outcome writeInPlace(FileSystem &fs, const QString &target, const QByteArray &by
     }
 
     const QByteArray name = QFile::encodeName(target);
-    const int flags = existed ? O_WRONLY | O_CLOEXEC : O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC;
+    const int flags =
+        existed ? O_WRONLY | O_NOFOLLOW | O_CLOEXEC : O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC;
     const int fd = fs.open(name.constData(), flags, 0666);
     if (fd < 0) {
         return failedWith(errno);
@@ -165,6 +216,9 @@ Outcome writeInPlace(FileSystem &fs, const QString &target, const QByteArray &by
         }
     }
     error = syncAndClose(fs, fd, error);
+    if (error == 0 && !existed) {
+        error = syncFolder(fs, QFileInfo(target).absolutePath());
+    }
     if (error == 0) {
         return {};
     }
@@ -179,12 +233,27 @@ Outcome writeInPlace(FileSystem &fs, const QString &target, const QByteArray &by
 
 Outcome replace(FileSystem &fs, const QString &path, const QByteArray &bytes)
 {
-    const QString target = resolvedTarget(path);
+    const Resolved resolved = resolveLinks(fs, path);
+    if (resolved.error != 0) {
+        return notFollowed(resolved);
+    }
+    const QString &target = resolved.target;
     const QByteArray targetName = QFile::encodeName(target);
     struct stat existing {};
     const bool exists = fs.stat(targetName.constData(), &existing) == 0;
     if (exists && S_ISDIR(existing.st_mode)) {
         return failedWith(EISDIR);
+    }
+    // A rename needs only the folder's leave, so it would replace a report
+    // that the user made read-only to keep it, or someone else's. Only a
+    // report that may be written is replaced, as Append would.
+    if (exists && fs.access(targetName.constData(), W_OK) != 0) {
+        return failedWith(errno);
+    }
+    // Someone else's report, writable for us, is theirs still once written:
+    // a rename would hand the report to us, as a file of ours.
+    if (exists && existing.st_uid != ::geteuid()) {
+        return writeInPlace(fs, target, bytes);
     }
     // The new report keeps the earlier one's permissions, a new one gets
     // the umask's; the temporary file is never open to more than that.
@@ -203,14 +272,33 @@ Outcome replace(FileSystem &fs, const QString &path, const QByteArray &bytes)
         return refusedByFolder(error) ? writeInPlace(fs, target, bytes) : failedWith(error);
     }
 
+    // A report whose group the user changed would lose it to the folder's
+    // or the user's own through the rename.
+    struct stat made {};
+    error = fs.fstat(fd, &made) == 0 ? 0 : errno;
+    if (error == 0 && exists && made.st_gid != existing.st_gid) {
+        fs.close(fd);
+        fs.unlink(temporary.constData());
+        return writeInPlace(fs, target, bytes);
+    }
     bool touched = false;
-    error = exists && fs.fchmod(fd, mode) != 0 ? errno : 0;
+    if (error == 0 && exists && fs.fchmod(fd, mode) != 0) {
+        error = errno;
+    }
     if (error == 0) {
         error = writeAll(fs, fd, bytes, touched);
     }
     error = syncAndClose(fs, fd, error);
     if (error == 0 && fs.rename(temporary.constData(), targetName.constData()) != 0) {
         error = errno;
+        fs.unlink(temporary.constData());
+        // A folder that takes new files but will not let this one take the
+        // report's name: a sticky folder, or a file system without renames.
+        // The report itself may be writable all the same.
+        if (refusedByFolder(error)) {
+            return writeInPlace(fs, target, bytes);
+        }
+        return failedWith(error);
     }
     if (error != 0) {
         fs.unlink(temporary.constData());
@@ -224,7 +312,9 @@ Outcome replace(FileSystem &fs, const QString &path, const QByteArray &bytes)
         return {};
     }
     Outcome failed = failedWith(error);
-    if (!exists) {
+    if (exists) {
+        failed.unconfirmed = true;
+    } else {
         removeCreated(fs, targetName, failed);
     }
     return failed;
@@ -236,17 +326,20 @@ Outcome append(FileSystem &fs, const QString &path, const QByteArray &bytes)
     // to the file itself, so a failure has to undo what reached it. The
     // file is opened without creating it first, so that a failure removes
     // only a file this save created, never one that appeared meanwhile.
-    const QByteArray name = QFile::encodeName(path);
+    const Resolved resolved = resolveLinks(fs, path);
+    if (resolved.error != 0) {
+        return notFollowed(resolved);
+    }
+    const QByteArray name = QFile::encodeName(resolved.target);
     bool created = false;
-    int fd = fs.open(name.constData(), O_WRONLY | O_APPEND | O_CLOEXEC, 0);
+    int fd = fs.open(name.constData(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0);
     if (fd < 0 && errno == ENOENT) {
         fd = fs.open(name.constData(), O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         created = fd >= 0;
     }
     if (fd < 0 && errno == EEXIST) {
-        // Created meanwhile, or a link to a file yet to be made, which only
-        // a plain create follows. Either way not ours to remove.
-        fd = fs.open(name.constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+        // Created meanwhile: not ours to remove.
+        fd = fs.open(name.constData(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0);
     }
     if (fd < 0) {
         return failedWith(errno);
@@ -261,7 +354,7 @@ Outcome append(FileSystem &fs, const QString &path, const QByteArray &bytes)
     error = syncAndClose(fs, fd, error);
     if (error == 0 && created) {
         // A new file's name is on the disk only once its folder is.
-        error = syncFolder(fs, QFileInfo(path).absolutePath());
+        error = syncFolder(fs, QFileInfo(resolved.target).absolutePath());
     }
     if (error == 0) {
         return {};

@@ -15,10 +15,16 @@ namespace orvessa {
 //
 // Replacing writes a temporary file beside the report, flushes and closes
 // it, renames it over the report and flushes the folder, so the earlier
-// report stays whole until the new one is safe. A folder that refuses the
-// temporary file (the user may write the report but not the folder) gets
-// the report written in place instead, with the earlier bytes kept in
-// memory and put back should that write fail.
+// report stays whole until the new one is safe. Only a report the user may
+// write is replaced, as only such a one is appended to. The report is
+// written in place instead, with the earlier bytes kept in memory and put
+// back should that write fail, where a rename would not do: a folder that
+// refuses the temporary file or its rename (the user may write the report
+// but not the folder, a sticky folder), or a report that belongs to
+// someone else, who keeps it.
+//
+// Symbolic links are followed to the file they lead to, and stay links,
+// except one that another user made in a folder anyone may write.
 //
 // Appending writes in place, flushes to disk, and on failure cuts the file
 // back to its earlier length, or removes it when this save created it.

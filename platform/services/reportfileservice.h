@@ -14,7 +14,8 @@ namespace orvessa {
 // was before, and the caller learns the system's reason. One failure comes
 // too late for that: a Replace whose folder fails to flush after the new
 // file took the old one's place. The file then holds the new bytes, and
-// the write still fails, as the disk may not keep them.
+// the write still fails, as the disk may not keep them; the outcome says
+// so (`unconfirmed`).
 class ReportFileService {
 public:
     enum class Mode {
@@ -25,6 +26,9 @@ public:
     struct Outcome {
         bool ok = true;
         QString reason; // the system's words for what failed; empty when ok
+        // Failed, yet the file holds the new bytes: only the disk's word
+        // that they are stored is missing.
+        bool unconfirmed = false;
     };
 
     virtual ~ReportFileService() = default;

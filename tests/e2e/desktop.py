@@ -26,6 +26,9 @@ import tempfile
 import time
 
 
+X_SOCKETS = "/tmp/.X11-unix"
+
+
 class DesktopError(RuntimeError):
     pass
 
@@ -154,10 +157,13 @@ class Desktop:
     WINDOW_MANAGERS = ("openbox", "xfwm4", "i3", "weston")
 
     def __init__(self, width=1600, height=1200, dpi=96, log_dir=None, deadline=None,
-                 window_manager="openbox"):
+                 window_manager="openbox", user=None):
         if window_manager not in self.WINDOW_MANAGERS:
             raise DesktopError(f"no desktop with the window manager {window_manager!r}")
         self.window_manager = window_manager
+        # An ordinary user's desktop (ordinaryuser.py): every process of it
+        # runs as that user, while the caller, root, may still drive it.
+        self.user = user
         self.width = width
         self.height = height
         self.dpi = dpi
@@ -188,6 +194,9 @@ class Desktop:
         runtime = os.path.join(self._tmp, "runtime")
         os.makedirs(home)
         os.makedirs(runtime, mode=0o700)
+        if self.user:
+            for folder in (self._tmp, home, runtime):
+                os.chown(folder, self.user.uid, self.user.gid)
         # A clean environment: nothing of the caller's session (its display,
         # buses, Wayland socket) may leak into the tests.
         env = {
@@ -245,6 +254,8 @@ class Desktop:
     def spawn(self, name, argv, env=None, cwd=None, **kwargs):
         """Starts a process of the desktop; it is ended with the desktop."""
         log = self._log(name)
+        if self.user:
+            kwargs.update(self.user.popen_ids())
         proc = subprocess.Popen(
             argv,
             env=env or self.env,
@@ -266,6 +277,11 @@ class Desktop:
         return log
 
     def _start_x(self):
+        if self.user:
+            # The sockets' folder is root's on any system; a user's server
+            # that made it first would leave it to the user.
+            os.makedirs(X_SOCKETS, exist_ok=True)
+            os.chmod(X_SOCKETS, 0o1777)
         # -displayfd: the server picks a free display number and writes it to
         # the pipe once it accepts connections, so parallel runs never clash.
         read_end, write_end = os.pipe()
@@ -314,9 +330,14 @@ class Desktop:
 
     def _start_session_bus(self):
         socket_dir = os.path.join(self._tmp, "runtime")
+        config = ["--session"]
+        if self.user:
+            # A user's session bus lets in only that user; root, who drives
+            # the tests, finds the accessibility bus through it.
+            config = [f"--config-file={self.user.session_bus_config(self._tmp)}"]
         proc = self.spawn(
             "dbus-session",
-            ["dbus-daemon", "--session", "--nofork", "--nopidfile",
+            ["dbus-daemon", *config, "--nofork", "--nopidfile",
              f"--address=unix:dir={socket_dir}", "--print-address=1"],
             stdout=subprocess.PIPE,
         )

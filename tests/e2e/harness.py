@@ -4,14 +4,18 @@
 """Runs end-to-end test scripts against the real program in a private desktop.
 
 usage: harness.py --binary PROGRAM --out FOLDER [--install-from BUILD]
-                  [--deadline SECONDS] [--window-manager NAME] SCRIPT...
+                  [--deadline SECONDS] [--window-manager NAME] [--user NAME]
+                  SCRIPT...
 
 Starts a desktop of its own (desktop.py), runs each script with Debian's
 python3 (the one python3-pyatspi belongs to) and the desktop in its
 environment, and ends every process it started, by id, however the scripts
 end. Screenshots and logs go to FOLDER. With --install-from, the build is
 first installed into FOLDER/destdir (`cmake --install` with DESTDIR) and the
-scripts test the installed program.
+scripts test the installed program. With --user, the desktop and the program
+run as that ordinary user, made first if need be (ordinaryuser.py); the
+scripts still run as root. That needs root: run by anyone else, the run is
+skipped (exit status 77).
 
 Everything, the install and the desktop's start included, has to be done
 within --deadline seconds; what still runs then is ended and the run fails.
@@ -34,6 +38,10 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 from desktop import Desktop, descendants, end_processes  # noqa: E402
+import ordinaryuser  # noqa: E402
+
+SKIPPED = 77  # ctest's SKIP_RETURN_CODE for this harness
+MADE = []  # folders of ours outside --out, removed at the end
 
 
 def interrupted(signum, frame):
@@ -105,6 +113,7 @@ def main():
                         help="seconds for the whole run, clean-up aside")
     parser.add_argument("--window-manager", default="openbox", choices=Desktop.WINDOW_MANAGERS,
                         help="the desktop's window manager, or weston for a Wayland one")
+    parser.add_argument("--user", help="run the desktop and the program as this ordinary user")
     parser.add_argument("scripts", nargs="+")
     args = parser.parse_args()
     deadline = time.monotonic() + args.deadline
@@ -117,6 +126,8 @@ def main():
     finally:
         # Whatever is still below us: the orphans we adopted.
         end_processes(descendants([os.getpid()]))
+        for folder in MADE:
+            shutil.rmtree(folder, ignore_errors=True)
 
 
 def run(args, parser, deadline):
@@ -138,9 +149,21 @@ def run(args, parser, deadline):
     if not binary or not os.access(binary, os.X_OK):
         parser.error(f"no program to test at {binary!r}")
 
+    user = None
+    if args.user:
+        if os.geteuid() != 0:
+            print(f"harness: --user {args.user} needs root to make the user and the files that "
+                  "are not theirs: skipped", flush=True)
+            return SKIPPED
+        user = ordinaryuser.ensure(args.user, timeout=left(deadline, "making the user"))
+        reachable, binary = ordinaryuser.reachable_folder(binary)
+        MADE.append(reachable)
+        extra[ordinaryuser.ENV_NAME] = user.name
+        extra[ordinaryuser.ENV_FOLDER] = reachable
+
     passed = True
     with Desktop(log_dir=os.path.join(out, "desktop"), deadline=deadline,
-                 window_manager=args.window_manager) as desktop:
+                 window_manager=args.window_manager, user=user) as desktop:
         env = dict(desktop.env, ORVESSA_BINARY=os.path.abspath(binary), ORVESSA_E2E_OUT=out,
                    PYTHONPATH=HERE, PYTHONDONTWRITEBYTECODE="1", **extra)
         for script in args.scripts:

@@ -28,6 +28,7 @@ import unittest
 import zlib
 
 from desktop import GiveUp, descendants, end_processes, wait_for
+from ordinaryuser import ENV_FOLDER, OrdinaryUser
 
 BINARY = os.environ.get("ORVESSA_BINARY", "")
 # Window managers that draw no frame of the window's own (i3 draws its
@@ -371,6 +372,12 @@ class Program:
         self.binary = binary or BINARY
         self.extra_env = dict(env or {})
         self.scale = float(self.extra_env.get("QT_SCALE_FACTOR", "1"))
+        # Under the harness's --user, the program runs as that user, in a
+        # folder of theirs.
+        self.user = OrdinaryUser.from_env()
+        if workdir is None and self.user:
+            workdir = tempfile.mkdtemp(prefix="run-", dir=os.environ[ENV_FOLDER])
+            self.user.own(workdir)
         self.workdir = workdir or tempfile.mkdtemp(prefix="run-", dir=OUT)
         self.log_path = os.path.join(OUT, f"{log_name}.log")
         self.proc = None
@@ -389,9 +396,10 @@ class Program:
         self._log = open(self.log_path, "ab")
         # In the script's session, not one of its own: if the script dies
         # without ending it, the harness still finds it there.
+        ids = self.user.popen_ids() if self.user else {}
         self.proc = subprocess.Popen([self.binary], env=env, cwd=self.workdir,
                                      stdin=subprocess.DEVNULL, stdout=self._log,
-                                     stderr=subprocess.STDOUT)
+                                     stderr=subprocess.STDOUT, **ids)
         self.wid = self._poll_running(self._find_window, timeout, "the main window")
         # The window manager has framed it once it says how.
         self._poll_running(lambda: self.frame_extents() is not None, timeout,

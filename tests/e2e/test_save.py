@@ -2,13 +2,25 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 """Saving: File > Save as TXT opens its dialog, and Append writes the
-reading as the window shows it to the report file and the clipboard."""
+reading as the window shows it to the report file and the clipboard.
+
+Run with the harness's --user (e2e_save_user), the program runs as an
+ordinary user, and the report and its folder are set up as that user may
+or may not change them: each button either saves or tells the user and
+leaves every byte, owner and permission as it was."""
 
 import os
+import pwd
+import stat
+import tempfile
+import unittest
 
-from program import ProgramTestCase, do_action, main, poll, states, text_of
+from ordinaryuser import ENV_FOLDER, OrdinaryUser
+from program import Program, ProgramTestCase, children, do_action, main, poll, states, text_of
 
 REPORT = "Orvessa Tarot.txt"
+USER = OrdinaryUser.from_env()
+EARLIER = b"An earlier reading\r\nwith my notes\r\n"
 
 
 class Save(ProgramTestCase):
@@ -44,6 +56,149 @@ class Save(ProgramTestCase):
         self.assertTrue(report.endswith("*" * 14 + "\r\n\r\n\r\n"), repr(report[-30:]))
         # The clipboard has the report without the file's last line break.
         self.assertEqual(p.clipboard(), report[:-2])
+
+
+
+def entries(folder):
+    """Every name in the folder with its bytes (a link's target instead),
+    owner, group and permissions."""
+    found = {}
+    for name in sorted(os.listdir(folder)):
+        path = os.path.join(folder, name)
+        info = os.lstat(path)
+        if stat.S_ISLNK(info.st_mode):
+            content = os.readlink(path)
+        else:
+            with open(path, "rb") as f:
+                content = f.read()
+        found[name] = (content, info.st_uid, info.st_gid, stat.S_IMODE(info.st_mode))
+    return found
+
+
+@unittest.skipUnless(USER, "an ordinary user's run (the harness's --user)")
+class SaveAsOrdinaryUser(ProgramTestCase):
+    """Each button once from a turned reading, as a user who may not change
+    everything. The folder and the report are root's to set up: "another
+    user's" files are root's, a planted link is nobody's."""
+
+    def setUp(self):
+        # Each case starts the program itself, in the folder it set up.
+        pass
+
+    def folder(self, mode, users=True):
+        """A run folder: the user's, or root's (shared) when not `users`."""
+        path = tempfile.mkdtemp(prefix="run-", dir=os.environ[ENV_FOLDER])
+        if users:
+            USER.own(path)
+        os.chmod(path, mode)
+        return path
+
+    def put_report(self, folder, users, mode, content=EARLIER):
+        path = os.path.join(folder, REPORT)
+        with open(path, "wb") as f:
+            f.write(content)
+        if users:
+            USER.own(path)
+        os.chmod(path, mode)
+
+    def start_in(self, folder):
+        p = self.start_program(Program(workdir=folder, log_name=self.case_name()))
+        with open(f"/proc/{p.proc.pid}/status") as f:
+            uids = next(line for line in f if line.startswith("Uid:")).split()[1:]
+        self.assertEqual(set(uids), {str(USER.uid)}, "the program does not run as the user")
+        p.click(p.slot(0))
+        poll(lambda: "showing" in states(p.meaning_box(0)), 10, "the Past card to turn")
+        return p
+
+    def showing(self, role):
+        p = self.program
+        return next((acc for acc in children(p.app)
+                     if acc.getRoleName() == role and "showing" in states(acc)), None)
+
+    def press(self, button):
+        """Opens the dialog (or finds it still open) and clicks the button
+        with the mouse: a box it opens would hold a Press over AT-SPI."""
+        p = self.program
+        do_action(p.menu_item("File", "Save as TXT"), "Press")
+        dialog = poll(lambda: self.showing("dialog"), 10, "the save dialog")
+        p.click(p.find("push button", button, root=dialog))
+        return dialog
+
+    def assert_told(self, folder, button, *words):
+        """The message box names the report and the system's reason, and the
+        dialog stays for another try."""
+        p = self.program
+        box = poll(lambda: self.showing("alert"), 10, f"the message after {button}")
+        text = "\n".join(acc.name for acc in p.find_all("label", root=box) if acc.name)
+        self.settled_screenshot(f"{button.lower()}-told")
+        for expected in (os.path.join(folder, REPORT), "Permission denied", *words):
+            self.assertIn(expected, text, f"{button}: the message")
+        p.click(p.find("push button", "OK", root=box))
+        poll(lambda: self.showing("alert") is None, 10, "the message box to close")
+        self.assertIsNotNone(self.showing("dialog"), f"{button}: the dialog is gone")
+
+    def play(self, folder_mode, shared, users_report, report_mode, saved):
+        """One row: both buttons end alike, saved or told."""
+        folder = self.folder(0o700, users=not shared)
+        self.put_report(folder, users_report, report_mode)
+        os.chmod(folder, folder_mode)
+        before = entries(folder)
+        self.start_in(folder)
+        for button in ("Append", "Replace"):
+            # Each press starts from the same report.
+            self.put_report(folder, users_report, report_mode)
+            dialog = self.press(button)
+            if not saved:
+                self.assert_told(folder, button)
+                self.assertEqual(entries(folder), before, f"{button} changed the folder")
+                continue
+            poll(lambda: "showing" not in states(dialog), 10, f"the dialog to hide ({button})")
+            report = self.program.clipboard().encode() + b"\r\n"
+            kept = EARLIER if button == "Append" else b""
+            # Owners and permissions as they were; no temporary file left.
+            after = {REPORT: (kept + report,) + before[REPORT][1:]}
+            self.assertEqual(entries(folder), after, f"{button}")
+
+    # The folder is the user's, the report made read-only to keep it.
+    def test_own_folder_read_only_report_is_left_alone(self):
+        self.play(0o755, False, True, 0o444, saved=False)
+
+    def test_own_folder_another_users_report_is_left_alone(self):
+        self.play(0o755, False, False, 0o644, saved=False)
+
+    # A folder that takes no new file still lets a writable report change.
+    def test_folder_taking_no_new_file_writable_report_is_saved(self):
+        self.play(0o555, False, True, 0o644, saved=True)
+
+    def test_folder_taking_no_new_file_read_only_report_is_left_alone(self):
+        self.play(0o555, False, True, 0o444, saved=False)
+
+    # A shared sticky folder, like /tmp: another user's report that anyone
+    # may write is written, and stays theirs.
+    def test_sticky_folder_another_users_writable_report_is_saved(self):
+        self.play(0o1777, True, False, 0o666, saved=True)
+
+    def test_sticky_folder_another_users_report_is_left_alone(self):
+        self.play(0o1777, True, False, 0o644, saved=False)
+
+    def test_link_planted_in_a_sticky_folder_is_not_followed(self):
+        # Another user points the report's name at the user's own notes.
+        notes_folder = self.folder(0o755)
+        notes = os.path.join(notes_folder, "notes.txt")
+        with open(notes, "wb") as f:
+            f.write(EARLIER)
+        USER.own(notes)
+        folder = self.folder(0o1777, users=False)
+        link = os.path.join(folder, REPORT)
+        os.symlink(notes, link)
+        nobody = pwd.getpwnam("nobody")
+        os.lchown(link, nobody.pw_uid, nobody.pw_gid)
+        before = entries(folder), entries(notes_folder)
+        self.start_in(folder)
+        for button in ("Append", "Replace"):
+            self.press(button)
+            self.assert_told(folder, button, "link that another user made")
+            self.assertEqual((entries(folder), entries(notes_folder)), before, button)
 
 
 if __name__ == "__main__":

@@ -16,9 +16,18 @@ int FaultyFileSystem::fail(int errorNumber)
     return -1;
 }
 
+FaultyFileSystem::Fault FaultyFileSystem::activeFault() const
+{
+    return faultAfterRename && m_renames == 0 ? Fault::None : fault;
+}
+
 int FaultyFileSystem::open(const char *path, int flags, mode_t mode)
 {
-    if (refuseFolderChanges && (flags & O_CREAT) && ::access(path, F_OK) != 0) {
+    const bool exists = ::access(path, F_OK) == 0;
+    if (refuseFolderChanges && (flags & O_CREAT) && !exists) {
+        return fail(EACCES);
+    }
+    if (readOnlyFiles && (flags & O_ACCMODE) != O_RDONLY && exists) {
         return fail(EACCES);
     }
     const int fd = PosixFileSystem::open(path, flags, mode);
@@ -30,11 +39,12 @@ int FaultyFileSystem::open(const char *path, int flags, mode_t mode)
 
 ssize_t FaultyFileSystem::write(int fd, const void *data, size_t size)
 {
-    const int writes = ++m_writes;
-    if (fault == Fault::EveryWrite || (fault == Fault::WritePartWay && writes == 2)) {
+    const Fault active = activeFault();
+    const int writes = active == Fault::None ? m_writes : ++m_writes;
+    if (active == Fault::EveryWrite || (active == Fault::WritePartWay && writes == 2)) {
         return fail(error);
     }
-    if (fault == Fault::WritePartWay && writes == 1 && size > 1) {
+    if (active == Fault::WritePartWay && writes == 1 && size > 1) {
         size /= 2;
     }
     return PosixFileSystem::write(fd, data, size);
@@ -43,7 +53,8 @@ ssize_t FaultyFileSystem::write(int fd, const void *data, size_t size)
 int FaultyFileSystem::fsync(int fd)
 {
     const bool folder = m_folders.count(fd) > 0;
-    if ((fault == Fault::Sync && !folder) || (fault == Fault::FolderSync && folder)) {
+    const Fault active = activeFault();
+    if ((active == Fault::Sync && !folder) || (active == Fault::FolderSync && folder)) {
         return fail(error);
     }
     return PosixFileSystem::fsync(fd);
@@ -53,15 +64,27 @@ int FaultyFileSystem::close(int fd)
 {
     m_folders.erase(fd);
     const int result = PosixFileSystem::close(fd);
-    if (fault == Fault::Close && result == 0) {
+    if (activeFault() == Fault::Close && result == 0) {
         return fail(error);
     }
     return result;
 }
 
+int FaultyFileSystem::access(const char *path, int mode)
+{
+    if (readOnlyFiles && (mode & W_OK) && ::access(path, F_OK) == 0) {
+        return fail(EACCES);
+    }
+    return PosixFileSystem::access(path, mode);
+}
+
 int FaultyFileSystem::rename(const char *from, const char *to)
 {
-    return refuseFolderChanges ? fail(EACCES) : PosixFileSystem::rename(from, to);
+    ++m_renames;
+    if (refuseFolderChanges) {
+        return fail(EACCES);
+    }
+    return renameError != 0 ? fail(renameError) : PosixFileSystem::rename(from, to);
 }
 
 int FaultyFileSystem::unlink(const char *path)

@@ -31,20 +31,34 @@ public:
     // A folder the user may not change: no file can be created, renamed or
     // removed in it, while the files already there may still be written.
     bool refuseFolderChanges = false;
+    // Files the user may not write: the ones already there refuse to be
+    // opened for writing, and access() says so.
+    bool readOnlyFiles = false;
+    // Set: every rename fails with it, while new files may still be made,
+    // as in a sticky folder (EPERM).
+    int renameError = 0;
+    // The fault strikes only once a rename has been tried: it spares the
+    // temporary file and hits what comes after.
+    bool faultAfterRename = false;
     int error = EIO;
 
     int open(const char *path, int flags, mode_t mode) override;
     ssize_t write(int fd, const void *data, size_t size) override;
     int fsync(int fd) override;
     int close(int fd) override;
+    int access(const char *path, int mode) override;
     int rename(const char *from, const char *to) override;
     int unlink(const char *path) override;
 
+    int renames() const { return m_renames; }
+
 private:
     int fail(int errorNumber);
+    Fault activeFault() const;
 
     std::set<int> m_folders; // descriptors open on folders
     int m_writes = 0;
+    int m_renames = 0;
 };
 
 } // namespace orvessa::test
