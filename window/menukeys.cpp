@@ -81,6 +81,12 @@ void MenuKeys::flipKeyboardMode()
 void MenuKeys::openMenus()
 {
     QMenuBar *bar = m_window.menuBar();
+    // In its keyboard mode the bar moves between its menus with Left and
+    // Right, and Escape steps back to it and then to the control that had
+    // the keyboard, as after Alt.
+    if (!bar->hasFocus()) {
+        flipKeyboardMode();
+    }
     for (QAction *menu : bar->actions()) {
         if (menu->isVisible() && menu->isEnabled() && !menu->isSeparator()) {
             bar->setActiveAction(menu);
