@@ -164,13 +164,28 @@ void SaveTXT::Command1_Click(int Index)
             return;
         }
     }
-    hide();
+    hideReturningKeyboard();
 }
 
 void SaveTXT::closeEvent(QCloseEvent *event)
 {
     m_closed = true;
+    if (isActiveWindow()) {
+        parentWidget()->activateWindow();
+    }
     QWidget::closeEvent(event);
+}
+
+void SaveTXT::hideReturningKeyboard()
+{
+    // The keyboard goes back to the main window, to the control that had
+    // it there, not wherever the window manager would put it. Asked once
+    // the dialog is hidden, the platform no longer knows it had it.
+    const bool hadKeyboard = isActiveWindow();
+    hide();
+    if (hadKeyboard) {
+        parentWidget()->activateWindow();
+    }
 }
 
 } // namespace orvessa

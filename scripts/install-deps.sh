@@ -19,6 +19,9 @@ test_pkgs=(xvfb openbox xdotool x11-utils imagemagick xclip dbus-daemon dbus-bin
            clang-format clang-tidy libbenchmark-dev valgrind
            librsvg2-dev libcairo2-dev libfontconfig-dev libimagequant-dev libgif-dev
            i3-wm xfwm4 wmctrl weston xwayland)
+# Orca, the screen reader, and Speech Dispatcher, which it speaks through;
+# the tests give it no voice and no sound device.
+test_pkgs+=(orca speech-dispatcher)
 # The benchmarks count instructions under callgrind and measure a real
 # window on a private X server that openbox manages, resized with xdotool.
 bench_pkgs=(libbenchmark-dev valgrind python3 xvfb openbox xdotool x11-utils)
