@@ -132,6 +132,15 @@ class Orca(ProgramTestCase):
         self.press("Return", lambda s: future["name"] in s,
                    "the Future card after the instructions box")
 
+        # The last card: nothing said before its turn gave it away.
+        self.press("shift+Tab", lambda s: present["name"] in s, "the Present card")
+        self.press("shift+Tab", lambda s: "Past card, face down" in s, "the Past slot")
+        before_past = self.reader.speech(0, self.reader.position())
+        past = self.turn(0, "space")
+        for line in before_past:
+            self.assertNotIn(past["name"], line)
+            self.assertNotIn(past["meaning"], words(line))
+
 
 if __name__ == "__main__":
     main()
