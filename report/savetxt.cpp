@@ -71,13 +71,14 @@ SaveTXT *SaveTXT::showFor(QWidget &owner, const ReadingSource &source, const Ser
     if (!dialog) {
         dialog = new SaveTXT(owner, source, services);
     }
-    if (dialog->isVisible()) {
-        // Already open, perhaps behind the main window: bring it forward.
-        dialog->raise();
-        dialog->activateWindow();
-    } else {
-        dialog->show();
-    }
+    // Created, shown again or already open behind the main window: the
+    // dialog comes forward with the keyboard, so that a screen reader
+    // announces it and Tab reaches its buttons. A tool window is not
+    // given the focus by being shown.
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
+    dialog->Command1[AppendButton]->setFocus(Qt::ActiveWindowFocusReason);
     return dialog;
 }
 
@@ -163,13 +164,28 @@ void SaveTXT::Command1_Click(int Index)
             return;
         }
     }
-    hide();
+    hideReturningKeyboard();
 }
 
 void SaveTXT::closeEvent(QCloseEvent *event)
 {
     m_closed = true;
+    if (isActiveWindow()) {
+        parentWidget()->activateWindow();
+    }
     QWidget::closeEvent(event);
+}
+
+void SaveTXT::hideReturningKeyboard()
+{
+    // The keyboard goes back to the main window, to the control that had
+    // it there, not wherever the window manager would put it. Asked once
+    // the dialog is hidden, the platform no longer knows it had it.
+    const bool hadKeyboard = isActiveWindow();
+    hide();
+    if (hadKeyboard) {
+        parentWidget()->activateWindow();
+    }
 }
 
 } // namespace orvessa

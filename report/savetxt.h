@@ -47,6 +47,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void hideReturningKeyboard();
     ReportFields readMainWindow(const QString &date, const QString &time) const;
 
     const ReadingSource &m_source;

@@ -21,6 +21,9 @@ test_pkgs=(xvfb openbox xdotool x11-utils imagemagick xclip dbus-daemon dbus-bin
            i3-wm xfwm4 wmctrl weston xwayland)
 # useradd, for the end-to-end run as an ordinary user.
 test_pkgs+=(passwd)
+# Orca, the screen reader, and Speech Dispatcher, which it speaks through;
+# the tests give it no voice and no sound device.
+test_pkgs+=(orca speech-dispatcher)
 # The benchmarks count instructions under callgrind and measure a real
 # window on a private X server that openbox manages, resized with xdotool.
 bench_pkgs=(libbenchmark-dev valgrind python3 xvfb openbox xdotool x11-utils)

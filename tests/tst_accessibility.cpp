@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // own
+#include "platform/forms/announcer.h"
 #include "platform/services/qtmessagebox.h"
 #include "reading/slotname.h"
 #include "report/savetxt.h"
@@ -25,6 +26,35 @@ QString accessibleName(QWidget *widget)
     return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
 }
 
+QString accessibleDescription(QWidget *widget)
+{
+    return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description);
+}
+
+// Counts the times a widget comes to show: a notification is read out as
+// it shows.
+class ShowCounter : public QObject {
+public:
+    explicit ShowCounter(QWidget *watched) { watched->installEventFilter(this); }
+    int shown = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            ++shown;
+        }
+        return false;
+    }
+};
+
+void showActive(QWidget &window)
+{
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+}
+
 } // namespace
 
 // What a screen reader finds in the window: the slots' names before and
@@ -38,10 +68,14 @@ private Q_SLOTS:
     void slotNameTellsTheCardOnlyOnceTurned();
     void newReadingNamesEverySlotFaceDownAgain();
     void slotIsAButtonThatTurnsItsCardWhenPressed();
+    void turnedSlotIsDescribedByItsMeaningAndAFaceDownOneByNothing();
+    void turnIsAnnouncedOnceWithTheCardAndItsMeaning();
     void meaningBoxIsNamedByPositionAndReadsItsMeaning();
     void windowOpensWithTheKeyboardOnThePastSlot();
     void spaceOnAFocusedSlotTurnsItsCard();
     void saveWindowIsADialogNamedByItsTitle();
+    void saveDialogTakesTheKeyboardOnAppendWheneverItIsShown();
+    void keyboardComesBackToTheMainWindowWhenTheDialogGoes();
     void messageBoxIsAnAlertThatReadsItsText();
 };
 
@@ -120,6 +154,65 @@ void TestAccessibility::slotIsAButtonThatTurnsItsCardWhenPressed()
     QCOMPARE(v.nameLabel(1)->caption(), QStringLiteral("THE FOOL"));
     QCOMPARE(slot->text(QAccessible::Name), QStringLiteral("Present card: 0, THE FOOL"));
     QCOMPARE(v.reading().FaceUp[0], qint16(0));
+}
+
+void TestAccessibility::turnedSlotIsDescribedByItsMeaningAndAFaceDownOneByNothing()
+{
+    // A screen reader reads the description with the name when the focus
+    // comes to the slot.
+    test::TestWindow t(test::dealScript({1, 0, 0}, {5, 0, 17}));
+    CardsF &w = *t.window;
+    test::CardsFView v(w);
+    for (int i = 0; i < SlotCount; ++i) {
+        QCOMPARE(accessibleDescription(v.slot(i)), QString());
+    }
+    v.turnSlot(1);
+    QCOMPARE(accessibleDescription(v.slot(1)), v.cards()[0].Meaning[Reversed][1]);
+    QCOMPARE(accessibleDescription(v.slot(1)), v.meaningBox(1)->text());
+    QCOMPARE(accessibleDescription(v.slot(0)), QString());
+    // The box keeps the old meaning once the card is face down again; the
+    // slot must not.
+    v.newReading();
+    QVERIFY(!v.meaningBox(1)->text().isEmpty());
+    QCOMPARE(accessibleDescription(v.slot(1)), QString());
+}
+
+void TestAccessibility::turnIsAnnouncedOnceWithTheCardAndItsMeaning()
+{
+    test::TestWindow t(test::dealScript({1, 0, 0}, {5, 0, 17}));
+    CardsF &w = *t.window;
+    test::CardsFView v(w);
+    showActive(w);
+    auto *announcer = w.findChild<Announcer *>();
+    QVERIFY(announcer);
+    QVERIFY(!announcer->isVisible());
+    QAccessibleInterface *notification = QAccessible::queryAccessibleInterface(announcer);
+    QCOMPARE(notification->role(), QAccessible::Notification);
+    // It takes no keyboard and no room.
+    QCOMPARE(announcer->focusPolicy(), Qt::NoFocus);
+    QVERIFY(announcer->size().isEmpty());
+    ShowCounter counter(announcer);
+
+    QTest::keyClick(v.slot(0), Qt::Key_Tab);
+    QTest::keyClick(v.slot(1), Qt::Key_Space);
+    QCOMPARE(counter.shown, 1);
+    QCOMPARE(notification->text(QAccessible::Name),
+             QStringLiteral("Present card: 0, THE FOOL, reversed"));
+    QCOMPARE(notification->text(QAccessible::Description), v.cards()[0].Meaning[Reversed][1]);
+
+    // Pressed again, the card shows as it was: nothing new to tell.
+    QTest::keyClick(v.slot(1), Qt::Key_Return);
+    QCOMPARE(counter.shown, 1);
+    // Shown again after Reversal was switched off, it is another reading.
+    v.entry({"Options", "Reversal"})->setChecked(false);
+    v.turnSlot(1);
+    QCOMPARE(counter.shown, 2);
+    QCOMPARE(notification->text(QAccessible::Name), QStringLiteral("Present card: 0, THE FOOL"));
+    QCOMPARE(notification->text(QAccessible::Description), v.cards()[0].Meaning[Upright][1]);
+
+    // A new reading takes back what no longer lies on the table.
+    v.newReading();
+    QVERIFY(!announcer->isVisible());
 }
 
 void TestAccessibility::meaningBoxIsNamedByPositionAndReadsItsMeaning()
@@ -202,6 +295,71 @@ void TestAccessibility::saveWindowIsADialogNamedByItsTitle()
                                    QStringLiteral("Cancel")}));
     // The main window is no dialog for being able to open one.
     QVERIFY(QAccessible::queryAccessibleInterface(&w)->role() != QAccessible::Dialog);
+}
+
+void TestAccessibility::saveDialogTakesTheKeyboardOnAppendWheneverItIsShown()
+{
+    // A tool window is not given the keyboard by being shown: a screen
+    // reader's user would not know it had opened.
+    test::TestWindow t;
+    CardsF &w = *t.window;
+    test::CardsFView v(w);
+    showActive(w);
+
+    v.saveAsText();
+    SaveTXT *dialog = SaveTXT::of(w);
+    QVERIFY(dialog);
+    QTRY_COMPARE(QApplication::activeWindow(), dialog);
+    QCOMPARE(QApplication::focusWidget(), dialog->Command1[0]);
+    QTest::keyClick(dialog->Command1[0], Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), dialog->Command1[1]);
+
+    // Still open, behind the main window.
+    QApplication::setActiveWindow(&w);
+    QTRY_COMPARE(QApplication::activeWindow(), &w);
+    v.saveAsText();
+    QCOMPARE(SaveTXT::of(w), dialog);
+    QTRY_COMPARE(QApplication::activeWindow(), dialog);
+    QCOMPARE(QApplication::focusWidget(), dialog->Command1[0]);
+
+    // Hidden by a button, then shown again.
+    dialog->Command1[2]->click();
+    QVERIFY(!dialog->isVisible());
+    v.saveAsText();
+    QTRY_COMPARE(QApplication::activeWindow(), dialog);
+    QCOMPARE(QApplication::focusWidget(), dialog->Command1[0]);
+    // Still no button for Enter: Space presses the focused one.
+    for (CommandButton *button : dialog->Command1) {
+        QVERIFY(!button->isDefault());
+        QVERIFY(!button->autoDefault());
+    }
+}
+
+void TestAccessibility::keyboardComesBackToTheMainWindowWhenTheDialogGoes()
+{
+    test::TestWindow t;
+    CardsF &w = *t.window;
+    test::CardsFView v(w);
+    showActive(w);
+    v.slot(2)->setFocus();
+    QCOMPARE(QApplication::focusWidget(), v.slot(2));
+
+    // Hidden by Cancel, and closed by its close box.
+    for (bool closeBox : {false, true}) {
+        v.saveAsText();
+        SaveTXT *dialog = SaveTXT::of(w);
+        QTRY_COMPARE(QApplication::activeWindow(), dialog);
+        if (closeBox) {
+            dialog->close();
+        } else {
+            QTest::keyClick(dialog->Command1[0], Qt::Key_Tab);
+            QTest::keyClick(dialog->Command1[1], Qt::Key_Tab);
+            QTest::keyClick(dialog->Command1[2], Qt::Key_Space);
+            QVERIFY(!dialog->isVisible());
+        }
+        QTRY_COMPARE(QApplication::activeWindow(), &w);
+        QCOMPARE(QApplication::focusWidget(), v.slot(2));
+    }
 }
 
 void TestAccessibility::messageBoxIsAnAlertThatReadsItsText()

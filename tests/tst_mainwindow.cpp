@@ -9,6 +9,9 @@
 #include "window/deck.h"
 
 // Qt
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenuBar>
 #include <QTest>
 
 using namespace orvessa;
@@ -33,6 +36,8 @@ private Q_SLOTS:
     void menusStartAsDesigned_data();
     void menusStartAsDesigned();
     void menusCarryNoAccessKeysOrShortcuts();
+    void f10OpensTheFileMenuAndEscapeStepsBackToTheCard();
+    void everyAloneAltOpensOrLeavesTheMenuBarOnce();
     void slotControlsComeInDesignOrder();
     void keyboardVisitsMeaningBoxesThenSlots();
     void startsWithThreeCardBacksAndHiddenEmptyMeanings();
@@ -159,6 +164,112 @@ void TestMainWindow::menusCarryNoAccessKeysOrShortcuts()
         QVERIFY2(!entry->text().contains(QLatin1Char('&')), qPrintable(entry->text()));
         QVERIFY2(entry->shortcut().isEmpty(), qPrintable(entry->text()));
     }
+}
+
+void TestMainWindow::f10OpensTheFileMenuAndEscapeStepsBackToTheCard()
+{
+    // The desktop's key for the menus, not a shortcut of any entry.
+    test::TestWindow t;
+    CardsF &w = *t.window;
+    test::CardsFView v(w);
+    w.show();
+    QApplication::setActiveWindow(&w);
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    v.slot(1)->setFocus();
+
+    QTest::keyClick(v.slot(1), Qt::Key_F10);
+    QTRY_COMPARE(QApplication::activePopupWidget(), v.menu({"File"}));
+    // In the bar's keyboard mode, as after Alt: Right goes on to Options.
+    QTest::keyClick(v.menu({"File"}), Qt::Key_Right);
+    QTRY_COMPARE(QApplication::activePopupWidget(), v.menu({"Options"}));
+    QTest::keyClick(v.menu({"Options"}), Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QCOMPARE(QApplication::focusWidget(), w.menuBar());
+    QTest::keyClick(w.menuBar(), Qt::Key_Escape);
+    QCOMPARE(QApplication::focusWidget(), v.slot(1));
+
+    // From a meaning box too; with a modifier it is not the menus' key.
+    v.turnSlot(0);
+    v.meaningBox(0)->setFocus();
+    QTest::keyClick(v.meaningBox(0), Qt::Key_F10, Qt::ShiftModifier);
+    QVERIFY(!QApplication::activePopupWidget());
+    QTest::keyClick(v.meaningBox(0), Qt::Key_F10);
+    QTRY_COMPARE(QApplication::activePopupWidget(), v.menu({"File"}));
+    v.menu({"File"})->close();
+}
+
+void TestMainWindow::everyAloneAltOpensOrLeavesTheMenuBarOnce()
+{
+    // While a screen reader listens, Qt's bridge offers each key press to
+    // it and delivers it again afterwards: the menu bar saw some Alts
+    // twice, flipped its keyboard mode back, and the user's Alt was lost.
+    test::TestWindow t;
+    CardsF &w = *t.window;
+    test::CardsFView v(w);
+    w.show();
+    QApplication::setActiveWindow(&w);
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QCOMPARE(QApplication::focusWidget(), v.slot(0));
+
+    // Alt pressed and released alone, with no screen reader, or with one
+    // whose bridge holds each key back, where the application's own
+    // filters see it but no widget does (here: sent to the application
+    // object), and delivers it again to the focus once the reader answers,
+    // before or after the release.
+    enum class Reader { None, AnswersBeforeRelease, AnswersAfterRelease };
+    const auto alt = [](Reader reader) {
+        const auto send = [](QObject *to, QEvent::Type type) {
+            // A modifier key reports the modifiers as they stand after it.
+            QKeyEvent key(type, Qt::Key_Alt,
+                          type == QEvent::KeyRelease ? Qt::AltModifier : Qt::NoModifier);
+            QApplication::sendEvent(to, &key);
+        };
+        const auto deliver = [&](QEvent::Type type) {
+            if (type == QEvent::KeyPress) {
+                send(QApplication::focusWidget(), QEvent::ShortcutOverride);
+            }
+            send(QApplication::focusWidget(), type);
+        };
+        if (reader == Reader::None) {
+            deliver(QEvent::KeyPress);
+            deliver(QEvent::KeyRelease);
+            return;
+        }
+        send(QApplication::focusWidget(), QEvent::ShortcutOverride);
+        send(qApp, QEvent::KeyPress);
+        if (reader == Reader::AnswersBeforeRelease) {
+            deliver(QEvent::KeyPress);
+            send(qApp, QEvent::KeyRelease);
+        } else {
+            send(qApp, QEvent::KeyRelease);
+            deliver(QEvent::KeyPress);
+        }
+        deliver(QEvent::KeyRelease);
+    };
+    const std::pair<Reader, const char *> readers[] = {
+        {Reader::None, "no screen reader"},
+        {Reader::AnswersBeforeRelease, "the reader answers before the release"},
+        {Reader::AnswersAfterRelease, "the reader answers after the release"}};
+    for (const auto &[reader, what] : readers) {
+        alt(reader);
+        QVERIFY2(QApplication::focusWidget() == w.menuBar(), what);
+        alt(reader);
+        QVERIFY2(QApplication::focusWidget() == v.slot(0), what);
+    }
+    // Alt and Down in the bar open the File menu.
+    QTest::keyClick(v.slot(0), Qt::Key_Alt);
+    QCOMPARE(QApplication::focusWidget(), w.menuBar());
+    QTest::keyClick(w.menuBar(), Qt::Key_Down);
+    QTRY_COMPARE(QApplication::activePopupWidget(), v.menu({"File"}));
+    QTest::keyClick(v.menu({"File"}), Qt::Key_Escape);
+    QTest::keyClick(w.menuBar(), Qt::Key_Escape);
+    QCOMPARE(QApplication::focusWidget(), v.slot(0));
+
+    // Alt held for another key is not Alt alone.
+    QTest::keyPress(v.slot(0), Qt::Key_Alt);
+    QTest::keyClick(v.slot(0), Qt::Key_X, Qt::AltModifier);
+    QTest::keyRelease(v.slot(0), Qt::Key_Alt);
+    QCOMPARE(QApplication::focusWidget(), v.slot(0));
 }
 
 void TestMainWindow::slotControlsComeInDesignOrder()

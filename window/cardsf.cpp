@@ -4,6 +4,7 @@
 // own
 #include "window/cardsf.h"
 #include "orvessa/version.h"
+#include "platform/forms/announcer.h"
 #include "platform/forms/label.h"
 #include "platform/forms/menuentry.h"
 #include "platform/forms/picturebox.h"
@@ -16,6 +17,7 @@
 #include "report/savetxt.h"
 #include "window/deck.h"
 #include "window/helptexts.h"
+#include "window/menukeys.h"
 #include "window/openingslot.h"
 #include "window/palette.h"
 #include "window/windowresizetarget.h"
@@ -61,6 +63,7 @@ CardsF::CardsF(const Services &services, QWidget *parent)
 
     createControls(icon);
     createMenus();
+    new MenuKeys(*this);
     Form_Load();
 }
 
@@ -130,6 +133,8 @@ void CardsF::createControls(const QPixmap &icon)
         CardUse[i]->raise();
         Cdescript[i]->raise();
     }
+
+    m_announcer = new Announcer(area);
 
     // Keyboard order: the meaning boxes, then the slots; labels never take
     // the focus.
@@ -273,6 +278,13 @@ void CardsF::ShowCard(int Index)
     if (const QString name = slotAccessibleName(Index, view); name != slot->accessibleName()) {
         slot->setAccessibleName(name);
     }
+    // A screen reader reads the description with the name as the focus
+    // comes to the slot: the meaning of a turned card, nothing for one
+    // lying face down.
+    if (const QString description = view.faceUp ? view.meaning : QString();
+        description != slot->accessibleDescription()) {
+        slot->setAccessibleDescription(description);
+    }
 
     if (!view.faceUp) {
         slot->paintPicture(Deck::instance().CardBack(), 0, 0, W, H);
@@ -302,12 +314,23 @@ void CardsF::ShowCard(int Index)
 
 void CardsF::CardUse_Click(int Index)
 {
+    const QString before = CardUse[Index]->accessibleName();
     m_session.turn(Index);
     ShowCard(Index);
+    // A screen reader says nothing of a name that changes under the focus,
+    // so the turn is told in so many words; a card shown again as it was
+    // is not told twice.
+    if (const QString after = CardUse[Index]->accessibleName(); after != before) {
+        m_announcer->announce(after, CardUse[Index]->accessibleDescription());
+    }
 }
 
 void CardsF::DealCards()
 {
+    // What the last turn brought up is gone from the table.
+    if (m_announcer) {
+        m_announcer->withdraw();
+    }
     m_session.deal();
     for (int s = 0; s < SlotCount; ++s) {
         ShowCard(s);

@@ -25,6 +25,7 @@ class QPixmap;
 
 namespace orvessa {
 
+class Announcer;
 class Label;
 class PictureBox;
 class TextBox;
@@ -111,6 +112,9 @@ private:
     QAction *OpReversal = nullptr;
     QAction *OpDuplicate = nullptr;
     QAction *OpMouse = nullptr;
+
+    // Tells a screen reader what a turn brought up.
+    Announcer *m_announcer = nullptr;
 
     Services m_services;
     ReadingSession m_session;

@@ -23,7 +23,9 @@ import shutil
 import signal
 import subprocess
 import tempfile
+import threading
 import time
+import tty
 
 
 X_SOCKETS = "/tmp/.X11-unix"
@@ -397,3 +399,125 @@ class Desktop:
                                         env=self.env, capture_output=True,
                                         timeout=self._within(10)).returncode == 0,
                  self._within(20), "weston's X server to answer")
+
+
+class ScreenReader:
+    """Orca, the screen reader, in the desktop whose environment `env` is,
+    speaking to no sound device.
+
+    Speech Dispatcher runs in the foreground with a configuration of its
+    own under the desktop's HOME: one output module that runs `true` for
+    every utterance, and ALSA's "null" device, which discards sound and
+    needs no hardware, for the audio the module has to open. Orca writes
+    its debug log to a pseudo-terminal, which makes its file line-buffered:
+    every line can be read as it is written, not only once Orca has ended.
+    Each utterance is a "SPEECH OUTPUT: '...'" line of that log.
+    """
+
+    SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: ?\{| voice=|$)", re.S)
+
+    def __init__(self, env, log_path, timeout=30):
+        self.env = dict(env)
+        self.log_path = log_path
+        self.timeout = timeout
+        self._procs = []
+        self._master = self._slave = None
+        self._log = []  # the debug log's lines so far
+        self._partial = b""
+        self._lock = threading.Lock()
+        self._reader = None
+        self._stopping = False
+
+    def __enter__(self):
+        try:
+            self.start()
+        except BaseException:
+            self.stop()
+            raise
+        return self
+
+    def __exit__(self, *exc):
+        self.stop()
+
+    def start(self):
+        config = os.path.join(self.env["XDG_CONFIG_HOME"], "speech-dispatcher")
+        os.makedirs(os.path.join(config, "modules"), exist_ok=True)
+        with open(os.path.join(config, "speechd.conf"), "w") as f:
+            f.write('AudioOutputMethod "alsa"\n'
+                    'AudioALSADevice "null"\n'
+                    'AddModule "silent" "sd_generic" "silent.conf"\n'
+                    'DefaultModule silent\n'
+                    # Nothing may start another one, with the system's voices.
+                    'DisableAutoSpawn\n')
+        with open(os.path.join(config, "modules", "silent.conf"), "w") as f:
+            f.write('GenericExecuteSynth "true"\n'
+                    'AddVoice "en" "male1" "silent"\n')
+        self._spawn(["speech-dispatcher", "--run-single", "--timeout", "0",
+                     "--config-dir", config])
+        socket = os.path.join(self.env["XDG_RUNTIME_DIR"], "speech-dispatcher", "speechd.sock")
+        wait_for(lambda: os.path.exists(socket), self.timeout, "Speech Dispatcher's socket")
+
+        self._master, self._slave = os.openpty()
+        tty.setraw(self._slave)
+        self._reader = threading.Thread(target=self._read, daemon=True)
+        self._reader.start()
+        self._spawn(["orca", "--replace", f"--debug-file={os.ttyname(self._slave)}"])
+        wait_for(lambda: any("Screen reader on" in s for s in self.speech()), self.timeout,
+                 "Orca to start")
+        return self
+
+    def _spawn(self, argv):
+        log = open(self.log_path + f".{os.path.basename(argv[0])}.out", "ab")
+        proc = subprocess.Popen(argv, env=self.env, stdin=subprocess.DEVNULL, stdout=log,
+                                stderr=subprocess.STDOUT)
+        log.close()
+        self._procs.append(proc)
+        return proc
+
+    def _read(self):
+        while not self._stopping:
+            ready, _, _ = select.select([self._master], [], [], 0.1)
+            if not ready:
+                continue
+            try:
+                chunk = os.read(self._master, 65536)
+            except OSError:
+                return
+            with self._lock:
+                data = self._partial + chunk
+                lines = data.split(b"\n")
+                self._partial = lines.pop()
+                self._log.extend(line.decode("utf-8", "replace") for line in lines)
+
+    def position(self):
+        """Where the log stands now; speech() from here on is what follows."""
+        with self._lock:
+            return len(self._log)
+
+    def speech(self, since=0, until=None):
+        """The utterances logged from line `since` up to line `until`."""
+        with self._lock:
+            text = "\n".join(self._log[since:until])
+        # An utterance may span lines; each begins with its time stamp.
+        return [m.group(1) for m in self.SPEECH.finditer(text)]
+
+    def stop(self):
+        """Ends Orca and Speech Dispatcher by their ids, and keeps the log."""
+        for proc in reversed(self._procs):
+            if proc.poll() is None:
+                end_processes(descendants([proc.pid]) | {proc.pid})
+            try:
+                proc.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                pass
+        self._procs = []
+        self._stopping = True
+        if self._reader:
+            self._reader.join(timeout=5)
+            self._reader = None
+        for fd in (self._master, self._slave):
+            if fd is not None:
+                os.close(fd)
+        self._master = self._slave = None
+        with self._lock, open(self.log_path, "w") as f:
+            f.write("\n".join(self._log))

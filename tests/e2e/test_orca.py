@@ -1,0 +1,146 @@
+# SPDX-FileCopyrightText: 2026 The Orvessa Tarot developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+"""A reading followed with Orca, the screen reader, by the keyboard alone:
+what Orca says after each key, judged from the utterances it logs between
+that key and the next. The cards, their names and meanings are read from
+the program over AT-SPI as each one turns, never written down here."""
+
+import os
+import re
+
+from desktop import ScreenReader
+from program import OUT, POSITIONS, ProgramTestCase, main, poll, states, text_of
+
+# Orca needs its time to start, and the sanitizer build is slow to answer it.
+SPEECH_TIMEOUT = 20
+
+
+def words(text):
+    """The text as Orca's lines hold it: any run of blanks is one blank."""
+    return " ".join(text.split())
+
+
+class Orca(ProgramTestCase):
+
+    def setUp(self):
+        # Orca runs before the program starts, as on a blind user's desktop.
+        self.reader = ScreenReader(os.environ, os.path.join(OUT, f"{self.case_name()}-orca.log"))
+        self.addCleanup(self.reader.stop)
+        self.reader.start()
+        super().setUp()
+
+    def press(self, key, heard, what):
+        """Presses `key` and waits until what Orca has said since then
+        satisfies `heard`; returns where the log stood at the press."""
+        mark = self.reader.position()
+        self.program.key(key)
+        self.wait_heard(mark, heard, f"{what}, after {key}")
+        return mark
+
+    def wait_heard(self, mark, heard, what):
+        """Waits until Orca's utterances since `mark`, joined, satisfy
+        `heard`; returns them, one string each."""
+        lines = []
+
+        def said():
+            lines[:] = self.reader.speech(mark)
+            return heard(words(" ".join(lines)))
+        try:
+            poll(said, SPEECH_TIMEOUT, what)
+        except Exception:
+            self.fail(f"Orca said {lines}, not {what}")
+        return lines
+
+    def slot_view(self, index):
+        """What the turned slot shows, as the program tells AT-SPI."""
+        p = self.program
+        labels = p.column_labels(index)
+        return {
+            "name": p.slot(index).name,
+            "number": labels["number"].name,
+            "card": labels["name"].name,
+            "reversed": labels["orientation"].name != "",
+            "meaning": words(text_of(p.meaning_box(index))),
+        }
+
+    def focused_name(self):
+        return poll(lambda: self.program.focused() and self.program.focused().name, 10,
+                    "a control with the keyboard")
+
+    def turn(self, index, key):
+        """Turns the focused slot `index` with `key` and checks what Orca
+        said for it."""
+        p = self.program
+        face_down = p.slot(index).name
+        mark = self.press(key, lambda s: "card:" in s, f"the {POSITIONS[index]} card turning")
+        poll(lambda: p.slot(index).name != face_down and "showing" in states(p.meaning_box(index)),
+             10, f"the {POSITIONS[index]} card to turn")
+        view = self.slot_view(index)
+        heard = self.wait_heard(mark, lambda s: view["meaning"] in s,
+                                f"the {POSITIONS[index]} card's meaning")
+        spoken = words(" ".join(heard))
+        self.assertRegex(spoken, rf"\b{re.escape(view['number'])}\b", heard)
+        announced = next((line for line in heard if view["card"] in line), None)
+        self.assertIsNotNone(announced, f"no line names {view['card']}: {heard}")
+        self.assertEqual("reversed" in announced.lower(), view["reversed"], announced)
+        return view
+
+    def test_a_reading_by_the_keyboard_alone(self):
+        p = self.program
+        start = self.reader.position()
+        p.activate()
+        self.press("Tab", lambda s: "Present card, face down" in s, "the Present slot")
+
+        before_turn = self.reader.position()
+        present = self.turn(1, "space")
+        # Away and back: the turned card is heard with its meaning.
+        self.press("Tab", lambda s: "Future card, face down" in s, "the Future slot")
+        self.press("shift+Tab", lambda s: present["name"] in s and present["meaning"] in s,
+                   "the Present card with its meaning")
+        self.press("Tab", lambda s: "Future card" in s, "the Future slot")
+        future = self.turn(2, "Return")
+        # Nothing named a card before its turn.
+        before = words(" ".join(self.reader.speech(start, before_turn)))
+        for view in (present, future):
+            self.assertNotIn(view["card"], before)
+            self.assertNotIn(view["meaning"], before)
+
+        # The menus, and the dialog that takes the keyboard.
+        self.press("F10", lambda s: "File" in s, "the File menu")
+        self.press("Down", lambda s: "New Reading" in s, "New Reading")
+        self.press("Down", lambda s: "Save as TXT" in s, "Save as TXT")
+        self.press("Return",
+                   lambda s: "Save as Text File" in s and "Append push button" in s,
+                   "the save dialog with the keyboard on Append")
+        # Append hides it; the keyboard is back on the Future card.
+        self.press("space", lambda s: future["name"] in s, "the Future card again")
+        self.assertEqual(self.focused_name(), future["name"])
+
+        # Help > About, then OK: back on the card, and Alt opens the menus
+        # at the first try.
+        self.press("F10", lambda s: "File" in s, "the File menu")
+        self.press("Left", lambda s: "Instructions" in s, "the Help menu")
+        self.press("Down", lambda s: "About" in s, "About")
+        self.press("Return", lambda s: "About" in s and "OK push button" in s, "the About box")
+        self.press("Return", lambda s: future["name"] in s, "the Future card after the About box")
+        self.press("alt", lambda s: "File" in s, "the menu bar")
+        self.press("Left", lambda s: "Help" in s, "the Help menu")
+        self.press("Down", lambda s: "Instructions" in s, "Instructions")
+        self.press("Return", lambda s: "Instructions" in s and "OK push button" in s,
+                   "the instructions box")
+        self.press("Return", lambda s: future["name"] in s,
+                   "the Future card after the instructions box")
+
+        # The last card: nothing said before its turn gave it away.
+        self.press("shift+Tab", lambda s: present["name"] in s, "the Present card")
+        self.press("shift+Tab", lambda s: "Past card, face down" in s, "the Past slot")
+        before_past = self.reader.speech(0, self.reader.position())
+        past = self.turn(0, "space")
+        for line in before_past:
+            self.assertNotIn(past["name"], line)
+            self.assertNotIn(past["meaning"], words(line))
+
+
+if __name__ == "__main__":
+    main()
