@@ -33,7 +33,7 @@ void TestCompiledPictures::compiledPicturesAreTheirFilesDecoded()
     const QImage back(QStringLiteral(":/pictures/cardback.gif"));
     QVERIFY(!back.isNull());
     QCOMPARE(deck.CardBack().format(), QImage::Format_RGB32);
-    QCOMPARE(deck.CardBack(), back.convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(QImage(deck.CardBack()), back.convertToFormat(QImage::Format_RGB32));
 
     const QImage icon(QStringLiteral(":/pictures/orvessa.ico"));
     QVERIFY(!icon.isNull());
@@ -47,6 +47,7 @@ void TestCompiledPictures::openingBackIsTheBackStretched()
         QImage(QStringLiteral(":/pictures/cardback.gif")).convertToFormat(QImage::Format_RGB32);
     const QImage opening = CompiledOpeningCardBack.image();
     QCOMPARE(opening.size(), openingCardBackPixels(back.size()));
+    QCOMPARE(Deck::instance().CardBack().prescaled(), opening);
     QCOMPARE(opening, back.scaled(opening.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 

@@ -286,7 +286,7 @@ void CardsF::ShowCard(int Index)
     Cnum[Index]->setCaption(view.number);
     Cname[Index]->setCaption(view.name);
     Corient[Index]->setCaption(view.orientation);
-    const QImage &face = Deck::instance().Card(view.card);
+    const Picture &face = Deck::instance().Card(view.card);
     if (view.reversed) {
         slot->paintPicture(face, W, H, -W, -H);
     } else {

@@ -15,21 +15,6 @@ namespace orvessa {
 
 namespace {
 
-DrawingSurface::FinerPictures finerPictures = nullptr;
-
-// At one device pixel per logical pixel the picture itself is exact; above
-// that, enlarging it would look soft beside the text.
-QImage forRatio(const QImage &picture, qreal devicePixelRatio)
-{
-    if (devicePixelRatio > 1.0 && finerPictures != nullptr) {
-        QImage finer = finerPictures(picture);
-        if (!finer.isNull()) {
-            return finer;
-        }
-    }
-    return picture;
-}
-
 struct ScaledEntry {
     qint64 key = 0;
     QSize size;
@@ -44,19 +29,11 @@ struct ScaledEntry {
     }
 };
 
-// Scalings done ahead, never dropped.
-std::vector<ScaledEntry> prescaled;
-
 // Every pass of a resize, and every deal, paints the same few pictures at
 // the same size into several slots; scaling once per picture and size
 // saves most of that work.
 QImage scaledPicture(const QImage &picture, const QSize &size, bool mirrorX, bool mirrorY)
 {
-    for (const ScaledEntry &entry : prescaled) {
-        if (entry.holds(picture, size, mirrorX, mirrorY)) {
-            return entry.image;
-        }
-    }
     static std::array<ScaledEntry, 4> cache;
     static std::size_t next = 0;
     for (const ScaledEntry &entry : cache) {
@@ -123,18 +100,6 @@ private:
 
 } // namespace
 
-void DrawingSurface::setFinerPictures(FinerPictures lookup)
-{
-    finerPictures = lookup;
-}
-
-void DrawingSurface::addPrescaledPicture(const QImage &picture, const QImage &scaled)
-{
-    QImage image = scaled;
-    image.setDevicePixelRatio(1.0);
-    prescaled.push_back({picture.cacheKey(), image.size(), false, false, image});
-}
-
 // White, as a fresh picture box is; the window gives each surface its
 // colour before it is shown.
 DrawingSurface::DrawingSurface() : m_backColor(Qt::white) {}
@@ -163,7 +128,7 @@ void DrawingSurface::fillBackground(const QRect &area)
         painter->setRenderHint(QPainter::SmoothPixmapTransform);
         // The picture's own size in logical pixels, whichever drawing fills it.
         painter->drawImage(QRectF(QPointF(0, 0), QSizeF(m_picture.size()) * m_ratio),
-                           forRatio(m_picture, m_ratio));
+                           m_picture.forRatio(m_ratio));
     }
 }
 
@@ -222,7 +187,7 @@ void DrawingSurface::resize(const QSize &logicalSize, qreal devicePixelRatio)
     }
 }
 
-void DrawingSurface::paintPicture(const QImage &picture, double x, double y, double width,
+void DrawingSurface::paintPicture(const Picture &picture, double x, double y, double width,
                                   double height)
 {
     if (picture.isNull() || m_image.isNull()) {
@@ -242,8 +207,17 @@ void DrawingSurface::paintPicture(const QImage &picture, double x, double y, dou
     if (x1 <= x0 || y1 <= y0) {
         return;
     }
-    const QImage scaled =
-        scaledPicture(forRatio(picture, m_ratio), QSize(x1 - x0, y1 - y0), width < 0, height < 0);
+    const QSize size(x1 - x0, y1 - y0);
+    const bool mirrorX = width < 0;
+    const bool mirrorY = height < 0;
+    // The stretch done ahead is of the picture itself, so it serves only
+    // where the finer drawing does not stand in.
+    const QImage &ahead = picture.prescaled();
+    const QImage drawing = picture.forRatio(m_ratio);
+    const QImage scaled = !ahead.isNull() && ahead.size() == size && !mirrorX && !mirrorY &&
+                                  drawing.cacheKey() == picture.cacheKey()
+                              ? ahead
+                              : scaledPicture(drawing, size, mirrorX, mirrorY);
     const QRect placed(x0, y0, x1 - x0, y1 - y0);
     const QRect shown = placed & QRect(QPoint(0, 0), m_deviceSize);
     if (shown.isEmpty()) {
@@ -288,13 +262,13 @@ const DrawingSurface::Painting *DrawingSurface::covering() const
     return &last;
 }
 
-void DrawingSurface::paintPicture(const QImage &picture, double x, double y)
+void DrawingSurface::paintPicture(const Picture &picture, double x, double y)
 {
     paintPicture(picture, x, y, picture.width() * twipsPerPixelX(),
                  picture.height() * twipsPerPixelY());
 }
 
-void DrawingSurface::setPicture(const QImage &picture)
+void DrawingSurface::setPicture(const Picture &picture)
 {
     m_picture = picture;
     m_plain = picture.isNull();
