@@ -85,8 +85,7 @@ const Picture &Deck::CardBack() const
 {
     if (m_cardBack.isNull()) {
         m_cardBack = Picture(CompiledCardBack.image(),
-                             finerDrawing(m_finerCardBack, QStringLiteral("cardback")),
-                             CompiledOpeningCardBack.image());
+                             finerDrawing(m_finerCardBack, QStringLiteral("cardback")));
     }
     return m_cardBack;
 }

@@ -207,17 +207,8 @@ void DrawingSurface::paintPicture(const Picture &picture, double x, double y, do
     if (x1 <= x0 || y1 <= y0) {
         return;
     }
-    const QSize size(x1 - x0, y1 - y0);
-    const bool mirrorX = width < 0;
-    const bool mirrorY = height < 0;
-    // The stretch done ahead is of the picture itself, so it serves only
-    // where the finer drawing does not stand in.
-    const QImage &ahead = picture.prescaled();
-    const QImage drawing = picture.forRatio(m_ratio);
-    const QImage scaled = !ahead.isNull() && ahead.size() == size && !mirrorX && !mirrorY &&
-                                  drawing.cacheKey() == picture.cacheKey()
-                              ? ahead
-                              : scaledPicture(drawing, size, mirrorX, mirrorY);
+    const QImage scaled =
+        scaledPicture(picture.forRatio(m_ratio), QSize(x1 - x0, y1 - y0), width < 0, height < 0);
     const QRect placed(x0, y0, x1 - x0, y1 - y0);
     const QRect shown = placed & QRect(QPoint(0, 0), m_deviceSize);
     if (shown.isEmpty()) {
@@ -311,27 +302,16 @@ void DrawingSurface::draw(QPainter &painter, const QPoint &at) const
         painter.fillRect(QRect(at, m_deviceSize / scale), QColor(m_backColor.rgb()));
         return;
     }
-    // A widget's painter is clipped to what its children leave uncovered,
-    // and under such a clip Qt's raster engine cuts an image of more than
-    // about ninety lines into parts for its thread pool and waits for them,
-    // at a cost above the copy's own. Bands of fewer lines stay on this
-    // thread; sixty lines are a whole number of logical lines at every
-    // ratio up to six.
-    constexpr int LinesPerBand = 60;
     // Straight from the last picture painted when it is all the surface
     // shows: it need not pass through the pixels first.
-    const Painting *only = covering();
-    if (!only) {
-        settle();
-    }
-    const QImage &source = only ? only->scaled : m_image;
-    const QPoint from = only ? only->shown.topLeft() - only->placed.topLeft() : QPoint(0, 0);
-    for (int top = 0; top < m_deviceSize.height(); top += LinesPerBand) {
-        const int lines = std::min(LinesPerBand, m_deviceSize.height() - top);
+    if (const Painting *only = covering()) {
         painter.drawImage(
-            QRectF(at.x(), at.y() + top / scale, m_deviceSize.width() / m_ratio, lines / m_ratio),
-            source, QRectF(from.x(), from.y() + top, m_deviceSize.width(), lines));
+            QRectF(QPointF(at), QSizeF(m_deviceSize) / m_ratio), only->scaled,
+            QRectF(only->shown.topLeft() - only->placed.topLeft(), QSizeF(m_deviceSize)));
+        return;
     }
+    settle();
+    painter.drawImage(QPointF(at), m_image, QRectF(QPointF(0, 0), QSizeF(m_deviceSize)));
 }
 
 } // namespace orvessa

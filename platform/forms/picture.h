@@ -14,9 +14,8 @@ namespace orvessa {
 
 // A picture as a surface is handed it: the drawing itself, carrying the same
 // drawing at twice its size for screens with more device pixels than
-// logical ones, and the drawing already stretched to the one size it is
-// known to be shown at. Whoever holds the picture knows both; the surface
-// only paints what it is given. Any image is a picture with neither.
+// logical ones. Whoever holds the picture knows whether it has one; the
+// surface only paints what it is given. Any image is a picture without.
 class Picture : public QImage {
 public:
     // Gives the finer drawing when it is first wanted, so that a screen at
@@ -26,10 +25,7 @@ public:
     Picture() = default;
     // Implicit, as any image is a picture.
     Picture(const QImage &image) : QImage(image) {}
-    Picture(const QImage &image, FinerDrawing finer, QImage prescaled = QImage())
-        : QImage(image), m_finer(std::move(finer)), m_prescaled(std::move(prescaled))
-    {
-    }
+    Picture(const QImage &image, FinerDrawing finer) : QImage(image), m_finer(std::move(finer)) {}
 
     // The finer drawing, or a null image when the picture has none.
     QImage finer() const { return m_finer ? m_finer() : QImage(); }
@@ -45,13 +41,9 @@ public:
         }
         return *this;
     }
-    // The picture itself stretched ahead to one size, exactly as a surface
-    // would stretch it at one device pixel per logical pixel; or null.
-    const QImage &prescaled() const { return m_prescaled; }
 
 private:
     FinerDrawing m_finer;
-    QImage m_prescaled;
 };
 
 } // namespace orvessa
