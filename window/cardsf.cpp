@@ -14,10 +14,10 @@
 #include "reading/slotname.h"
 #include "reading/slotview.h"
 #include "report/savetxt.h"
+#include "window/colours.h"
 #include "window/deck.h"
 #include "window/helptexts.h"
 #include "window/openingslot.h"
-#include "window/palette.h"
 #include "window/windowresizetarget.h"
 
 // Qt
