@@ -13,7 +13,9 @@
 //   resize    "ready <window id>" once painted, then for every size change
 //             the window manager hands over: "episode <cpu ns> <w> <h>",
 //             the process's CPU time from the resize event to the end of
-//             the repaint that follows it, nested passes included.
+//             the repaint that follows it, nested passes included. Under
+//             callgrind (started with collection off), each episode's
+//             instructions go in a dump of their own, "resize".
 //   dragcost  the program's window only: under callgrind, the instructions
 //             of one-pixel drags each followed by the repaint a screen
 //             would show, then of plain repaints (every widget painted
@@ -185,11 +187,14 @@ int runResize(QWidget &window)
     watcher.onFirstFrame = [&] { say("ready " + std::to_string(window.winId())); };
     watcher.onResize = [&] {
         if (start == 0) {
+            CALLGRIND_TOGGLE_COLLECT;
             start = cpuNanoseconds();
         }
     };
     watcher.onPainted = [&] {
         if (start != 0) {
+            CALLGRIND_TOGGLE_COLLECT;
+            CALLGRIND_DUMP_STATS_AT("resize");
             say("episode " + std::to_string(cpuNanoseconds() - start) + ' ' +
                 std::to_string(window.width()) + ' ' + std::to_string(window.height()));
             start = 0;

@@ -26,11 +26,15 @@ import tempfile
 import threading
 import time
 
+# Start-up is measured against the bare window that shows the program's
+# three column headings in their face: what the first words drawn in a
+# second face cost any window is the floor, and the program may add a tenth
+# to it. Memory and the resize are measured against the bare window itself.
 TARGETS = {
     "startup_ratio": 1.10,
     "memory_mib": 4.0,
     "resize_ratio": 2.0,
-    "drag_repaints": 8.0,
+    "drag_repaints": 2.0,
     "reallocations": 0,
 }
 
@@ -148,11 +152,12 @@ def probe_argv(args, kind, mode, *extra):
 
 
 def startups(args, env):
-    """Alternated start-ups of both windows: wall time to the first frame,
-    CPU time before the window maps and to the first frame, peak memory."""
-    runs = {"bare": [], "app": []}
+    """Alternated start-ups of the three windows: wall time to the first
+    frame, CPU time before the window maps and to the first frame, peak
+    memory."""
+    runs = {"bare": [], "headings": [], "app": []}
     for _ in range(args.runs):
-        for kind in ("bare", "app"):
+        for kind in ("bare", "headings", "app"):
             probe = Probe(probe_argv(args, kind, "startup"), env)
             try:
                 at, words = probe.expect("frame")
@@ -235,6 +240,49 @@ def resizes(args, env):
             probe.stop()
 
 
+def resize_instructions(args, env, episodes=8, warmup=2):
+    """Callgrind's count of a resize the window manager hands each window,
+    the same corner one pixel out and back as resizes(): the median of the
+    episodes after the first few, each from the resize event to the end of
+    the repaint after it."""
+    counts = {}
+    for kind in ("bare", "app"):
+        prefix = os.path.join(args.out, f"callgrind.resize-{kind}")
+        for old in glob.glob(prefix + "*"):
+            os.remove(old)
+        probe = Probe(["valgrind", "--tool=callgrind", "--collect-atstart=no",
+                       f"--callgrind-out-file={prefix}.%p"] + probe_argv(args, kind, "resize"),
+                      env)
+        try:
+            window = probe.expect("ready", timeout=120)[1][1]
+            probe.drain(2.0)
+            sizes = [(612, 385), (611, 384)]
+            for i in range(episodes + warmup):
+                width, height = sizes[i % 2]
+                subprocess.run(["xdotool", "windowsize", window, str(width), str(height)],
+                               env=env, check=True)
+                while True:
+                    _, words = probe.expect("episode", timeout=120)
+                    if (int(words[2]), int(words[3])) == (width, height):
+                        break
+                probe.drain(1.0)
+        finally:
+            probe.stop()
+        per_dump = []
+        for path in sorted(glob.glob(prefix + "*"), key=lambda p: int(p.rsplit(".", 1)[-1])
+                           if p.rsplit(".", 1)[-1].isdigit() else 0):
+            with open(path, errors="replace") as f:
+                text = f.read()
+            if "Trigger: Client Request: resize" not in text:
+                continue
+            for line in text.splitlines():
+                if line.startswith(("totals:", "summary:")):
+                    per_dump.append(int(line.split()[1]))
+                    break
+        counts[kind] = median(per_dump[warmup:] if len(per_dump) > warmup else per_dump)
+    return counts
+
+
 def drag_times(args, env):
     out = os.path.join(args.out, "drag.json")
     subprocess.run([os.path.join(args.bench_dir, "orvessa-bench"),
@@ -293,6 +341,8 @@ def measure(args, env, log):
             got["x11_instructions"] = startup_instructions(args, xenv, "x11")
             log(f"resizes handed over by openbox, {args.runs} each, alternated")
             got["resize_cpu"] = resizes(args, xenv)
+            log("resizes handed over by openbox under callgrind")
+            got["resize_instructions"] = resize_instructions(args, xenv)
     if "drag" in args.only:
         log("one pixel of drag, in-process")
         got["drag"] = drag_times(args, offscreen)
@@ -317,28 +367,32 @@ def table(args, got):
     t = TARGETS["startup_ratio"]
 
     def startup_rows(where, runs, counts, cpu_key, cpu_label, ir_key, ir_label):
-        r = ratio(med(runs["app"], "wall"), med(runs["bare"], "wall"))
-        row(f"Start-up {where}, wall time to first frame", f"<= {t:.2f}x bare",
-            f"{med(runs['app'], 'wall') * 1e3:.1f} ms vs {med(runs['bare'], 'wall') * 1e3:.1f} ms"
-            f" = {r:.3f}x", r <= t, f"median of {n}, alternated")
-        r = ratio(med(runs["app"], cpu_key), med(runs["bare"], cpu_key))
-        row(f"Start-up {where}, CPU time {cpu_label}", f"<= {t:.2f}x bare",
+        # The yardstick is the bare window with the three headings.
+        target = f"<= {t:.2f}x headings"
+        r = ratio(med(runs["app"], "wall"), med(runs["headings"], "wall"))
+        row(f"Start-up {where}, wall time to first frame", target,
+            f"{med(runs['app'], 'wall') * 1e3:.1f} ms vs "
+            f"{med(runs['headings'], 'wall') * 1e3:.1f} ms = {r:.3f}x", r <= t,
+            f"median of {n}, alternated")
+        r = ratio(med(runs["app"], cpu_key), med(runs["headings"], cpu_key))
+        row(f"Start-up {where}, CPU time {cpu_label}", target,
             f"{med(runs['app'], cpu_key) * 1e3:.1f} ms vs "
-            f"{med(runs['bare'], cpu_key) * 1e3:.1f} ms = {r:.3f}x", r <= t,
+            f"{med(runs['headings'], cpu_key) * 1e3:.1f} ms = {r:.3f}x", r <= t,
             f"median of {n}, alternated")
         for key, label in ((ir_key, ir_label), ("frame", "to first frame")):
-            r = ratio(counts["app"][key], counts["bare"][key])
-            row(f"Start-up {where}, instructions {label}", f"<= {t:.2f}x bare",
-                f"{counts['app'][key] / 1e6:.1f} M vs {counts['bare'][key] / 1e6:.1f} M"
+            r = ratio(counts["app"][key], counts["headings"][key])
+            row(f"Start-up {where}, instructions {label}", target,
+                f"{counts['app'][key] / 1e6:.1f} M vs {counts['headings'][key] / 1e6:.1f} M"
                 f" = {r:.3f}x", r <= t, "callgrind")
             if key == "frame":
                 break
-        # What the first words in a second face cost any window, and the
-        # program against a window that pays it too.
+        # What the first words in a second face cost any window: the
+        # headings against the bare window with nothing in it.
         h = ratio(counts["headings"]["frame"], counts["bare"]["frame"])
-        a = ratio(counts["app"]["frame"], counts["headings"]["frame"])
-        row("  (bare window and the three headings alone)", "for reference",
-            f"{counts['headings']['frame'] / 1e6:.1f} M = {h:.3f}x bare; the program {a:.3f}x it",
+        a = ratio(counts["app"]["frame"], counts["bare"]["frame"])
+        row("  (against the bare window without the headings)", "for reference",
+            f"headings {counts['headings']['frame'] / 1e6:.1f} M = {h:.3f}x, "
+            f"the program {a:.3f}x its {counts['bare']['frame'] / 1e6:.1f} M",
             True, "callgrind, to first frame")
 
     def memory_row(where, runs):
@@ -367,16 +421,21 @@ def table(args, got):
         row("Resize handed over by openbox, CPU time", f"<= {t:.0f}x bare",
             f"{median(cpu['app']) * 1e3:.2f} ms vs {median(cpu['bare']) * 1e3:.2f} ms"
             f" = {r:.2f}x", r <= t, f"median of {n}, alternated, corner 1 px")
+        ir = got["resize_instructions"]
+        r = ratio(ir["app"], ir["bare"])
+        row("Resize handed over by openbox, instructions", f"<= {t:.0f}x bare",
+            f"{ir['app'] / 1e6:.2f} M vs {ir['bare'] / 1e6:.2f} M = {r:.2f}x", r <= t,
+            "callgrind, median of the episodes, corner 1 px")
     if "drag" in got:
         drag, drag_ir = got["drag"], got["drag_instructions"]
         t = TARGETS["drag_repaints"]
         r = drag["x_plain_repaint"]
-        row("One pixel of drag, shown on screen", f"<= {t:.0f} plain repaints",
+        row("One pixel of drag, shown on screen", f"<= {t:.0f} whole-window repaints",
             f"{drag['median_drag_shown_us']:.0f} us vs {drag['median_plain_repaint_us']:.0f} us"
             f" = {r:.1f} repaints", r <= t,
             f"median of {drag['iterations']}, alternated in one run")
         r = ratio(drag_ir["drag"], drag_ir["repaint"])
-        row("One pixel of drag, shown on screen, instructions", f"<= {t:.0f} plain repaints",
+        row("One pixel of drag, shown on screen, instructions", f"<= {t:.0f} whole-window repaints",
             f"{drag_ir['drag'] / 1e6:.2f} M vs {drag_ir['repaint'] / 1e6:.2f} M"
             f" = {r:.1f} repaints", r <= t, "callgrind")
         r = drag["drag_only_x_plain_repaint"]

@@ -131,7 +131,8 @@ void TestDrawingSurface::areaGainedShowsTheBackgroundNeverWhatAShrinkCutOff()
     QCOMPARE(shown, expected.image());
 }
 
-// A surface may hold more pixels than it shows, and draws itself in parts;
+// A surface may hold more pixels than it shows, is drawn as a fill while it
+// shows its colour alone, and straight from a painting that covers it all:
 // the window must get exactly what the surface shows, nothing beyond it,
 // under a clip with a hole as a window with controls over it has.
 void TestDrawingSurface::drawShowsExactlyWhatTheSurfaceShows_data()

@@ -99,7 +99,7 @@ void TestHighDpi::turnedCardIsPaintedFromItsFinerPicture()
     QCOMPARE(v.nameLabel(0)->caption(), QStringLiteral("THE STAR"));
 
     const Deck &deck = Deck::instance();
-    const QImage finer = deck.finerPicture(deck.Card(17));
+    const QImage finer = deck.Card(17).finer();
     QCOMPARE(finer.size(), QSize(400, 480));
 
     const PictureBox *slot = v.slot(0);
@@ -125,10 +125,14 @@ void TestHighDpi::demonstrationCardShowsItsFinerPicture()
     surface.setPicture(deck.CardPitch());
     QImage shown = surface.image();
     shown.setDevicePixelRatio(1.0);
-    QCOMPARE(shown, deck.finerPicture(deck.CardPitch()).convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(shown, deck.CardPitch().finer().convertToFormat(QImage::Format_RGB32));
 
-    // A picture that is none of the store's cards is painted as it is.
-    QVERIFY(deck.finerPicture(deck.BackGnd(0)).isNull());
+    // The same drawing handed over as a plain image has nothing finer to
+    // show, and is enlarged as it is.
+    surface.setPicture(QImage(deck.CardPitch()));
+    shown = surface.image();
+    shown.setDevicePixelRatio(1.0);
+    QVERIFY(shown != deck.CardPitch().finer().convertToFormat(QImage::Format_RGB32));
 }
 
 void TestHighDpi::surfaceKeepsWhatWasPaintedWhenThePixelRatioChanges()

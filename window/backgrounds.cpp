@@ -3,7 +3,7 @@
 
 // own
 #include "window/backgrounds.h"
-#include "window/palette.h"
+#include "window/colours.h"
 
 // std
 #include <array>

@@ -15,11 +15,11 @@
 #include "reading/slotname.h"
 #include "reading/slotview.h"
 #include "report/savetxt.h"
+#include "window/colours.h"
 #include "window/deck.h"
 #include "window/helptexts.h"
 #include "window/menukeys.h"
 #include "window/openingslot.h"
-#include "window/palette.h"
 #include "window/windowresizetarget.h"
 
 // Qt
@@ -298,7 +298,7 @@ void CardsF::ShowCard(int Index)
     Cnum[Index]->setCaption(view.number);
     Cname[Index]->setCaption(view.name);
     Corient[Index]->setCaption(view.orientation);
-    const QImage &face = Deck::instance().Card(view.card);
+    const Picture &face = Deck::instance().Card(view.card);
     if (view.reversed) {
         slot->paintPicture(face, W, H, -W, -H);
     } else {

@@ -24,8 +24,6 @@ struct CompiledPicture {
 // The card back, as the drawing surfaces hold pixels; the window icon as
 // its file decodes.
 extern const CompiledPicture CompiledCardBack;
-// The card back stretched as the slots show it when the window opens.
-extern const CompiledPicture CompiledOpeningCardBack;
 extern const CompiledPicture CompiledIcon;
 
 } // namespace orvessa

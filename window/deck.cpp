@@ -3,7 +3,6 @@
 
 // own
 #include "window/deck.h"
-#include "platform/forms/drawingsurface.h"
 #include "platform/forms/twips.h"
 #include "window/compiledpictures.h"
 #include "window/openingslot.h"
@@ -45,9 +44,23 @@ QSizeF boxSize(const QImage &image, int border)
                   (image.height() + 2 * border) * twipsPerPixelY());
 }
 
-bool isSame(const QImage &slot, const QImage &picture)
+// The finer drawing of a card picture, decoded on first use from the file
+// of the same name with "@2x.png" in place of ".gif".
+Picture::FinerDrawing finerDrawing(QImage &finer, const QString &stem)
 {
-    return !slot.isNull() && slot.cacheKey() == picture.cacheKey();
+    return [&finer, stem]() -> const QImage & {
+        return picture(finer, stem + QLatin1String("@2x.png"), "PNG");
+    };
+}
+
+const Picture &cardPicture(Picture &slot, QImage &finer, const QString &stem)
+{
+    if (slot.isNull()) {
+        QImage drawing;
+        slot = Picture(picture(drawing, stem + QLatin1String(".gif"), "GIF"),
+                       finerDrawing(finer, stem));
+    }
+    return slot;
 }
 
 QString cardStem(int card)
@@ -57,37 +70,29 @@ QString cardStem(int card)
 
 } // namespace
 
-Deck::Deck()
-{
-    // Every surface asks the store, the only holder of pictures, for the
-    // finer drawing of what it is handed.
-    DrawingSurface::setFinerPictures(
-        [](const QImage &picture) { return Deck::instance().finerPicture(picture); });
-}
-
 const Deck &Deck::instance()
 {
     static const Deck deck;
     return deck;
 }
 
-const QImage &Deck::Card(int card) const
+const Picture &Deck::Card(int card) const
 {
-    return picture(m_cards.at(card), cardStem(card) + QLatin1String(".gif"), "GIF");
+    return cardPicture(m_cards.at(card), m_finerCards.at(card), cardStem(card));
 }
 
-const QImage &Deck::CardBack() const
+const Picture &Deck::CardBack() const
 {
     if (m_cardBack.isNull()) {
-        m_cardBack = CompiledCardBack.image();
-        DrawingSurface::addPrescaledPicture(m_cardBack, CompiledOpeningCardBack.image());
+        m_cardBack = Picture(CompiledCardBack.image(),
+                             finerDrawing(m_finerCardBack, QStringLiteral("cardback")));
     }
     return m_cardBack;
 }
 
-const QImage &Deck::CardPitch() const
+const Picture &Deck::CardPitch() const
 {
-    return picture(m_cardPitch, QStringLiteral("cardpitch.gif"), "GIF");
+    return cardPicture(m_cardPitch, m_finerCardPitch, QStringLiteral("cardpitch"));
 }
 
 const QImage &Deck::BackGnd(int texture) const
@@ -102,24 +107,6 @@ const QImage &Deck::icon() const
         m_icon = CompiledIcon.image();
     }
     return m_icon;
-}
-
-QImage Deck::finerPicture(const QImage &shown) const
-{
-    // Only pictures already decoded can have been handed to a surface.
-    for (std::size_t card = 0; card < m_cards.size(); ++card) {
-        if (isSame(m_cards[card], shown)) {
-            return picture(m_finerCards[card], cardStem(int(card)) + QLatin1String("@2x.png"),
-                           "PNG");
-        }
-    }
-    if (isSame(m_cardBack, shown)) {
-        return picture(m_finerCardBack, QStringLiteral("cardback@2x.png"), "PNG");
-    }
-    if (isSame(m_cardPitch, shown)) {
-        return picture(m_finerCardPitch, QStringLiteral("cardpitch@2x.png"), "PNG");
-    }
-    return QImage();
 }
 
 QSizeF Deck::cardSize(int card) const

@@ -3,6 +3,9 @@
 
 #pragma once
 
+// own
+#include "platform/forms/picture.h"
+
 // Qt
 #include <QByteArray>
 #include <QImage>
@@ -19,24 +22,20 @@ namespace orvessa {
 // asked for, and decoding all 29 GIFs up front would cost more than the
 // rest of start-up together. The two start-up needs, the card back and the
 // icon, were decoded from their files at build time and are compiled in.
+// Each card picture (a face, the back, the demonstration card) carries the
+// same drawing at twice its size, decoded the first time a screen with more
+// device pixels than logical ones asks for it.
 class Deck {
 public:
     static constexpr int TextureCount = 5;
 
     static const Deck &instance();
 
-    const QImage &Card(int card) const;
-    const QImage &CardBack() const;
-    const QImage &CardPitch() const;
+    const Picture &Card(int card) const;
+    const Picture &CardBack() const;
+    const Picture &CardPitch() const;
     const QImage &BackGnd(int texture) const;
     const QImage &icon() const;
-
-    // The same drawing as one of the store's card pictures (a face, the
-    // back or the demonstration card) at twice its size, for screens with
-    // more device pixels than logical ones; a null image for any other
-    // picture. Decoded the first time it is asked for, so that a screen at
-    // one device pixel per logical pixel never pays for them.
-    QImage finerPicture(const QImage &picture) const;
 
     // The sizes the store reports in twips: a picture box is its picture
     // plus its border (one pixel around a face, two around the card back
@@ -47,13 +46,13 @@ public:
     QSizeF backGndSize(int texture) const;
 
 private:
-    Deck();
+    Deck() = default;
 
-    mutable std::array<QImage, 22> m_cards;
+    mutable std::array<Picture, 22> m_cards;
     mutable std::array<QImage, 22> m_finerCards;
     mutable std::array<QImage, TextureCount> m_textures;
-    mutable QImage m_cardBack;
-    mutable QImage m_cardPitch;
+    mutable Picture m_cardBack;
+    mutable Picture m_cardPitch;
     mutable QImage m_finerCardBack;
     mutable QImage m_finerCardPitch;
     mutable QImage m_icon;

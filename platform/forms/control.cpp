@@ -61,9 +61,6 @@ void Control::setDesignFont(const QString &family, double points, bool bold, boo
     QFont font(designFontFamily(family));
     font.setBold(bold);
     font.setItalic(italic);
-    // Sized before the widget takes it: every font a widget takes is
-    // resolved and sent to its children.
-    font.setPointSizeF(realisablePoints(points));
     m_widget->setFont(font);
     setFontSize(points);
 }

@@ -15,21 +15,6 @@ namespace orvessa {
 
 namespace {
 
-DrawingSurface::FinerPictures finerPictures = nullptr;
-
-// At one device pixel per logical pixel the picture itself is exact; above
-// that, enlarging it would look soft beside the text.
-QImage forRatio(const QImage &picture, qreal devicePixelRatio)
-{
-    if (devicePixelRatio > 1.0 && finerPictures != nullptr) {
-        QImage finer = finerPictures(picture);
-        if (!finer.isNull()) {
-            return finer;
-        }
-    }
-    return picture;
-}
-
 struct ScaledEntry {
     qint64 key = 0;
     QSize size;
@@ -44,19 +29,11 @@ struct ScaledEntry {
     }
 };
 
-// Scalings done ahead, never dropped.
-std::vector<ScaledEntry> prescaled;
-
 // Every pass of a resize, and every deal, paints the same few pictures at
 // the same size into several slots; scaling once per picture and size
 // saves most of that work.
 QImage scaledPicture(const QImage &picture, const QSize &size, bool mirrorX, bool mirrorY)
 {
-    for (const ScaledEntry &entry : prescaled) {
-        if (entry.holds(picture, size, mirrorX, mirrorY)) {
-            return entry.image;
-        }
-    }
     static std::array<ScaledEntry, 4> cache;
     static std::size_t next = 0;
     for (const ScaledEntry &entry : cache) {
@@ -123,18 +100,6 @@ private:
 
 } // namespace
 
-void DrawingSurface::setFinerPictures(FinerPictures lookup)
-{
-    finerPictures = lookup;
-}
-
-void DrawingSurface::addPrescaledPicture(const QImage &picture, const QImage &scaled)
-{
-    QImage image = scaled;
-    image.setDevicePixelRatio(1.0);
-    prescaled.push_back({picture.cacheKey(), image.size(), false, false, image});
-}
-
 // White, as a fresh picture box is; the window gives each surface its
 // colour before it is shown.
 DrawingSurface::DrawingSurface() : m_backColor(Qt::white) {}
@@ -163,7 +128,7 @@ void DrawingSurface::fillBackground(const QRect &area)
         painter->setRenderHint(QPainter::SmoothPixmapTransform);
         // The picture's own size in logical pixels, whichever drawing fills it.
         painter->drawImage(QRectF(QPointF(0, 0), QSizeF(m_picture.size()) * m_ratio),
-                           forRatio(m_picture, m_ratio));
+                           m_picture.forRatio(m_ratio));
     }
 }
 
@@ -222,7 +187,7 @@ void DrawingSurface::resize(const QSize &logicalSize, qreal devicePixelRatio)
     }
 }
 
-void DrawingSurface::paintPicture(const QImage &picture, double x, double y, double width,
+void DrawingSurface::paintPicture(const Picture &picture, double x, double y, double width,
                                   double height)
 {
     if (picture.isNull() || m_image.isNull()) {
@@ -243,7 +208,7 @@ void DrawingSurface::paintPicture(const QImage &picture, double x, double y, dou
         return;
     }
     const QImage scaled =
-        scaledPicture(forRatio(picture, m_ratio), QSize(x1 - x0, y1 - y0), width < 0, height < 0);
+        scaledPicture(picture.forRatio(m_ratio), QSize(x1 - x0, y1 - y0), width < 0, height < 0);
     const QRect placed(x0, y0, x1 - x0, y1 - y0);
     const QRect shown = placed & QRect(QPoint(0, 0), m_deviceSize);
     if (shown.isEmpty()) {
@@ -288,13 +253,13 @@ const DrawingSurface::Painting *DrawingSurface::covering() const
     return &last;
 }
 
-void DrawingSurface::paintPicture(const QImage &picture, double x, double y)
+void DrawingSurface::paintPicture(const Picture &picture, double x, double y)
 {
     paintPicture(picture, x, y, picture.width() * twipsPerPixelX(),
                  picture.height() * twipsPerPixelY());
 }
 
-void DrawingSurface::setPicture(const QImage &picture)
+void DrawingSurface::setPicture(const Picture &picture)
 {
     m_picture = picture;
     m_plain = picture.isNull();
@@ -337,27 +302,16 @@ void DrawingSurface::draw(QPainter &painter, const QPoint &at) const
         painter.fillRect(QRect(at, m_deviceSize / scale), QColor(m_backColor.rgb()));
         return;
     }
-    // A widget's painter is clipped to what its children leave uncovered,
-    // and under such a clip Qt's raster engine cuts an image of more than
-    // about ninety lines into parts for its thread pool and waits for them,
-    // at a cost above the copy's own. Bands of fewer lines stay on this
-    // thread; sixty lines are a whole number of logical lines at every
-    // ratio up to six.
-    constexpr int LinesPerBand = 60;
     // Straight from the last picture painted when it is all the surface
     // shows: it need not pass through the pixels first.
-    const Painting *only = covering();
-    if (!only) {
-        settle();
-    }
-    const QImage &source = only ? only->scaled : m_image;
-    const QPoint from = only ? only->shown.topLeft() - only->placed.topLeft() : QPoint(0, 0);
-    for (int top = 0; top < m_deviceSize.height(); top += LinesPerBand) {
-        const int lines = std::min(LinesPerBand, m_deviceSize.height() - top);
+    if (const Painting *only = covering()) {
         painter.drawImage(
-            QRectF(at.x(), at.y() + top / scale, m_deviceSize.width() / m_ratio, lines / m_ratio),
-            source, QRectF(from.x(), from.y() + top, m_deviceSize.width(), lines));
+            QRectF(QPointF(at), QSizeF(m_deviceSize) / m_ratio), only->scaled,
+            QRectF(only->shown.topLeft() - only->placed.topLeft(), QSizeF(m_deviceSize)));
+        return;
     }
+    settle();
+    painter.drawImage(QPointF(at), m_image, QRectF(QPointF(0, 0), QSizeF(m_deviceSize)));
 }
 
 } // namespace orvessa

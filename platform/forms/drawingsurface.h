@@ -3,6 +3,9 @@
 
 #pragma once
 
+// own
+#include "platform/forms/picture.h"
+
 // Qt
 #include <QColor>
 #include <QImage>
@@ -20,17 +23,6 @@ namespace orvessa {
 // device pixels so pictures stay sharp on high-dpi screens.
 class DrawingSurface {
 public:
-    // The finer version of a picture, drawn at twice its size for screens
-    // with more device pixels than logical ones, or a null image when it has
-    // none. The surface paints whatever it is handed; the picture's owner
-    // knows whether a finer drawing exists.
-    using FinerPictures = QImage (*)(const QImage &picture);
-    static void setFinerPictures(FinerPictures lookup);
-    // A picture already stretched to one size, exactly as paintPicture
-    // would stretch it, so that painting the picture at that size takes
-    // the stretched one as it is.
-    static void addPrescaledPicture(const QImage &picture, const QImage &scaled);
-
     DrawingSurface();
 
     QColor backColor() const { return m_backColor; }
@@ -43,20 +35,19 @@ public:
     QSize logicalSize() const { return m_logicalSize; }
 
     // Paints the picture stretched into the rectangle; above one device
-    // pixel per logical pixel its finer version, where it has one. A
-    // negative width
-    // mirrors it left-right with x as the right edge, a negative height
+    // pixel per logical pixel its finer drawing, where it has one. A
+    // negative width mirrors it left-right with x as the right edge, a negative height
     // top-bottom with y as the bottom edge; both turn it by 180 degrees
     // within the same rectangle.
-    void paintPicture(const QImage &picture, double x, double y, double width, double height);
+    void paintPicture(const Picture &picture, double x, double y, double width, double height);
     // Paints the picture at its own size with its top-left corner at (x, y).
-    void paintPicture(const QImage &picture, double x, double y);
+    void paintPicture(const Picture &picture, double x, double y);
 
     // The background picture: shown at its own size from the top-left
     // corner in place of whatever was painted, and kept under later
-    // painting when the surface grows. Its finer version stands in for it
+    // painting when the surface grows. Its finer drawing stands in for it
     // as in paintPicture.
-    void setPicture(const QImage &picture);
+    void setPicture(const Picture &picture);
 
     // What the surface shows, in device pixels, with its device pixel ratio
     // set. The copy shares the surface's pixels until either is painted.
@@ -82,7 +73,7 @@ private:
     const Painting *covering() const;
 
     QColor m_backColor;
-    QImage m_picture;
+    Picture m_picture;
     // Kept at the largest size wanted so far, with room to spare, so that a
     // window dragged through its sizes allocates once; only the top-left
     // m_deviceSize of it is shown, and what lies beyond is never read. Under

@@ -24,14 +24,14 @@ PictureBox::PictureBox(QWidget *parent, int borderPixels)
     resizeSurface();
 }
 
-void PictureBox::paintPicture(const QImage &picture, double x, double y, double width,
+void PictureBox::paintPicture(const Picture &picture, double x, double y, double width,
                               double height)
 {
     m_surface.paintPicture(picture, x, y, width, height);
     update();
 }
 
-void PictureBox::setPicture(const QImage &picture)
+void PictureBox::setPicture(const Picture &picture)
 {
     m_surface.setPicture(picture);
     update();

@@ -27,8 +27,8 @@ public:
 
     int borderPixels() const { return m_border; }
 
-    void paintPicture(const QImage &picture, double x, double y, double width, double height);
-    void setPicture(const QImage &picture);
+    void paintPicture(const Picture &picture, double x, double y, double width, double height);
+    void setPicture(const Picture &picture);
     void setBackColor(const QColor &colour);
     QColor backColor() const { return m_surface.backColor(); }
 

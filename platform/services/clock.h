@@ -17,8 +17,6 @@ public:
 };
 
 // Seconds since midnight with their fraction, as the deal reseeds with.
-// The reading engine reseeds from this, and it builds with Qt Core alone, so
-// it is defined here rather than beside the locale's texts.
 inline float secondsSinceMidnight(const QDateTime &moment)
 {
     return static_cast<float>(moment.time().msecsSinceStartOfDay() / 1000.0);

@@ -6,14 +6,9 @@
 // decoded here by the same Qt readers the program would use, so the pixels
 // are the ones the program would get.
 //
-// Usage: orvessa-pixels OUTPUT NAME=FILE[:rgb32|:opening-card-back] ...
+// Usage: orvessa-pixels OUTPUT NAME=FILE[:rgb32] ...
 // For each picture, OUTPUT defines orvessa::NAME, a CompiledPicture; with
-// ":rgb32", the pixels are stored as the drawing surfaces hold them; with
-// ":opening-card-back", as the slots show the card back when the window
-// opens, stretched the way a drawing surface stretches a picture.
-
-// own
-#include "window/openingslot.h"
+// ":rgb32", the pixels are stored as the drawing surfaces hold them.
 
 // Qt
 #include <QCoreApplication>
@@ -49,8 +44,7 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
     if (args.size() < 3) {
-        std::fputs("usage: orvessa-pixels OUTPUT NAME=FILE[:rgb32|:opening-card-back] ...\n",
-                   stderr);
+        std::fputs("usage: orvessa-pixels OUTPUT NAME=FILE[:rgb32] ...\n", stderr);
         return 2;
     }
     QSaveFile file(args.at(1));
@@ -64,26 +58,19 @@ int main(int argc, char *argv[])
     for (qsizetype i = 2; i < args.size(); ++i) {
         const QString name = args.at(i).section(QLatin1Char('='), 0, 0);
         QString path = args.at(i).section(QLatin1Char('='), 1);
-        // Only a known form is cut off: a path may hold a colon of its own.
-        QString form;
-        for (const char *known : {"rgb32", "opening-card-back"}) {
-            const QString suffix = QLatin1Char(':') + QLatin1String(known);
-            if (path.endsWith(suffix)) {
-                form = QLatin1String(known);
-                path.chop(suffix.size());
-            }
+        // Only the known form is cut off: a path may hold a colon of its own.
+        const QString rgb32 = QStringLiteral(":rgb32");
+        const bool asSurfaces = path.endsWith(rgb32);
+        if (asSurfaces) {
+            path.chop(rgb32.size());
         }
         QImage image(path);
         if (image.isNull()) {
             std::fprintf(stderr, "orvessa-pixels: cannot decode %s\n", qPrintable(path));
             return 1;
         }
-        if (form == QLatin1String("rgb32")) {
+        if (asSurfaces) {
             image = image.convertToFormat(QImage::Format_RGB32);
-        } else if (form == QLatin1String("opening-card-back")) {
-            image = image.convertToFormat(QImage::Format_RGB32)
-                        .scaled(orvessa::openingCardBackPixels(image.size()), Qt::IgnoreAspectRatio,
-                                Qt::SmoothTransformation);
         }
         if (!writePicture(out, name, image)) {
             std::fprintf(stderr, "orvessa-pixels: cannot write %s\n", qPrintable(args.at(1)));

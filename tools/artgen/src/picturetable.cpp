@@ -4,7 +4,7 @@
 // own
 #include "picturetable.h"
 #include "reading/cardnames.h"
-#include "window/palette.h"
+#include "window/colours.h"
 
 // std
 #include <array>

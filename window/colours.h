@@ -8,8 +8,10 @@
 #include <cstdint>
 #include <string_view>
 
-// Plain C++ with no Qt, shared by the program and the art tool, so that a
-// texture and the colour the meaning boxes take with it cannot drift apart.
+// The program's colours: the start colour, and each texture with the colour
+// the window and the meaning boxes take with it. Plain C++ with no Qt,
+// shared by the program and the art tool, so that a texture and its colour
+// cannot drift apart.
 // Colours are 0x00BBGGRR: red in the low byte, blue in the high byte.
 namespace orvessa {
 
