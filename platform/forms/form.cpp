@@ -43,8 +43,7 @@ Form::Form(QWidget *parent)
     connect(&m_quiet, &QTimer::timeout, this, &Form::quietElapsed);
     connect(m_windowState, &X11WindowState::stateChanged, this, &Form::windowManagerStateChanged);
     connect(m_windowState, &X11WindowState::configured, this, &Form::windowConfigured);
-    connect(m_windowState, &X11WindowState::frameExtentsChanged, this,
-            [this](const QMargins &devicePixels) { frameAnnounced(devicePixels); });
+    connect(m_windowState, &X11WindowState::frameExtentsChanged, this, &Form::frameAnnounced);
 }
 
 WindowManagerState Form::windowManagerState() const

@@ -78,8 +78,8 @@ public:
     SizeOwnership windowManagerSizeSides() const;
     bool windowManagerOwnsSize() const { return windowManagerSizeSides().any(); }
     // The outer size the window has on the screen, in twips: the width and
-    // height as read, except on a side the window manager owns, where they
-    // hold what the resize handler last asked for.
+    // height the resize handler last asked for, except on a side the window
+    // manager owns, where they are the window's as it stands.
     QSizeF screenOuterSize() const;
     // The outer width in twips where the window manager keeps the window's
     // width (by its state or by refusing the one asked for), 0 where the

@@ -10,6 +10,7 @@ state goes."""
 
 import os
 import time
+import unittest
 
 from program import ProgramTestCase, idle_cpu, main, poll, run, settle, xdotool
 
@@ -78,9 +79,9 @@ class WindowStates(ProgramTestCase):
         poll(settled, 10, f"the window to take the tile of Super+{key}")
         return p.outer_size()
 
+    @unittest.skipUnless(DESKTOP in ("mutter", "kwin"),
+                         "tiles with keys of their own are GNOME's and KDE's")
     def test_the_half_screen_tiles_are_painted_whole_and_given_back(self):
-        if DESKTOP not in ("mutter", "kwin"):
-            self.skipTest("tiles with keys of their own are GNOME's and KDE's")
         p = self.program
         p.activate()
         start = p.outer_size()
