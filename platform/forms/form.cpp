@@ -41,6 +41,14 @@ Form::Form(QWidget *parent)
     m_quiet.setSingleShot(true);
     m_quiet.setInterval(QuietMs);
     connect(&m_quiet, &QTimer::timeout, this, &Form::quietElapsed);
+    // A compositing window manager (GNOME's) holds the window's picture at
+    // a resize until the window has drawn a frame for the new size; now and
+    // then it keeps showing the old picture over the new size although the
+    // window has drawn it. One more frame once the size has been quiet for
+    // a moment lets it go.
+    m_drawAgain.setSingleShot(true);
+    m_drawAgain.setInterval(QuietMs);
+    connect(&m_drawAgain, &QTimer::timeout, m_client, qOverload<>(&QWidget::update));
     connect(m_windowState, &X11WindowState::stateChanged, this, &Form::windowManagerStateChanged);
     connect(m_windowState, &X11WindowState::configured, this, &Form::windowConfigured);
     connect(m_windowState, &X11WindowState::frameExtentsChanged, this, &Form::frameAnnounced);
@@ -266,6 +274,10 @@ void Form::windowConfigured(const QSize &devicePixels, bool afterRequest)
         m_quiet.start();
     }
     m_lateReport = m_negotiation.awaitingAnswer() && !afterRequest;
+    if (size != m_drawnFor) {
+        m_drawnFor = size;
+        m_drawAgain.start();
+    }
     follow(m_negotiation.configured(size, afterRequest, pointerButtonHeld()));
     // Qt handles the event after this; see afterwards whether it told the
     // window.

@@ -150,6 +150,9 @@ private:
     bool m_requesting = false;
     // The size the window manager last configured the window to.
     QSize m_configured;
+    // The size last drawn once more for, and the timer that does it.
+    QSize m_drawnFor;
+    QTimer m_drawAgain;
     QSize m_handledSize;
     int m_passes = 0;
     int m_passDepth = 0;
