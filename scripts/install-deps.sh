@@ -18,7 +18,8 @@ test_pkgs=(xvfb openbox xdotool x11-utils imagemagick xclip dbus-daemon dbus-bin
            at-spi2-core python3 python3-pyatspi desktop-file-utils appstream reuse
            clang-format clang-tidy libbenchmark-dev valgrind
            librsvg2-dev libcairo2-dev libfontconfig-dev libimagequant-dev libgif-dev
-           i3-wm xfwm4 wmctrl weston xwayland)
+           i3-wm xfwm4 wmctrl weston xwayland
+           mutter kwin-x11 kwin-style-breeze)
 # useradd, for the end-to-end run as an ordinary user.
 test_pkgs+=(passwd)
 # Orca, the screen reader, and Speech Dispatcher, which it speaks through;

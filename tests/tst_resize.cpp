@@ -138,6 +138,10 @@ public:
         }
     }
     void renderSlots() override { ++renders; }
+    double keptOuterWidth() const override { return keptWidth; }
+
+    // The width the window manager keeps, 0 for none.
+    double keptWidth = 0;
 
 private:
     void raise()
@@ -366,6 +370,8 @@ private Q_SLOTS:
     void nestedPassesSeeTheSizeAsItStandsAtEachAssignment();
     void randomDragsKeepTheLockAndDoNotDrift_data();
     void randomDragsKeepTheLockAndDoNotDrift();
+    void aWidthTheWindowManagerKeepsBoundsTheLayout_data();
+    void aWidthTheWindowManagerKeepsBoundsTheLayout();
 
     void realWindowSettlesWithinAPixel_data();
     void realWindowSettlesWithinAPixel();
@@ -456,6 +462,55 @@ void TestResize::dragsSettleAsTheRulesSay()
     const Drift d = engineDrift(w, start);
     QVERIFY2(d.twips < 0.005, qPrintable(QString::number(d.twips)));
     QVERIFY2(d.points < 1e-5, qPrintable(QString::number(d.points)));
+}
+
+void TestResize::aWidthTheWindowManagerKeepsBoundsTheLayout_data()
+{
+    QTest::addColumn<double>("kept");
+    QTest::addColumn<QSizeF>("given");
+    QTest::addColumn<double>("width");
+    QTest::addColumn<int>("height");
+
+    // The fault: maximized vertically at the start width, the columns were
+    // laid out for the locked width of the tall window and the Future
+    // column was cut off at the right edge.
+    QTest::newRow("maximized vertically at the start width")
+        << 9195.0 << QSizeF(9195, 17445) << 9195.0 << int(MaxHeight);
+    QTest::newRow("maximized vertically, narrower than the lower limit")
+        << 6000.0 << QSizeF(6000, 17445) << 6000.0 << int(MaxHeight);
+    // Wider than the locked width: the layout keeps its lock, with the
+    // background beside it.
+    QTest::newRow("a wide tile") << 23940.0 << QSizeF(23940, 17700) << 10729.0 << int(MaxHeight);
+    QTest::newRow("maximized horizontally")
+        << 24000.0 << QSizeF(24000, 6135) << StartWidth << int(StartHeight);
+}
+
+void TestResize::aWidthTheWindowManagerKeepsBoundsTheLayout()
+{
+    QFETCH(double, kept);
+    QFETCH(QSizeF, given);
+    QFETCH(double, width);
+    QFETCH(int, height);
+
+    ExactWindow w;
+    w.show();
+    const ExactWindow start = w;
+    w.keptWidth = kept;
+    w.drag(given);
+
+    QCOMPARE(w.state.WinXsize, width);
+    QCOMPARE(w.state.WinYsize, qint16(height));
+    // Positions and widths follow the width, the fonts width plus height.
+    const Drift d = engineDrift(w, start);
+    QVERIFY2(d.twips < 0.005, qPrintable(QString::number(d.twips)));
+    QVERIFY2(d.points < 1e-5, qPrintable(QString::number(d.points)));
+    for (const ExactControl &c : w.controls) {
+        QVERIFY(c.leftTwips() + c.widthTwips() < kept);
+    }
+    // A pass that follows keeps it.
+    w.drag(w.size());
+    QCOMPARE(w.state.WinXsize, width);
+    QCOMPARE(w.state.WinYsize, qint16(height));
 }
 
 void TestResize::nestedPassesSeeTheSizeAsItStandsAtEachAssignment_data()

@@ -10,7 +10,6 @@
 using namespace orvessa;
 
 Q_DECLARE_METATYPE(orvessa::WindowManagerState)
-Q_DECLARE_METATYPE(orvessa::SizeExchange)
 
 namespace {
 
@@ -22,15 +21,6 @@ WindowManagerState states(bool vert, bool horz, bool fullScreen = false, bool ti
     s.fullScreen = fullScreen;
     s.tiled = tiled;
     return s;
-}
-
-SizeExchange exchange(QSize asked, QSize confirmed, bool pending = false)
-{
-    SizeExchange e;
-    e.asked = asked;
-    e.confirmed = confirmed;
-    e.requestPending = pending;
-    return e;
 }
 
 } // namespace
@@ -45,47 +35,33 @@ private slots:
 void TestSizeOwner::windowManagerOwnsTheSidesItImposes_data()
 {
     QTest::addColumn<WindowManagerState>("state");
-    QTest::addColumn<SizeExchange>("exchange");
+    QTest::addColumn<bool>("refused");
     QTest::addColumn<bool>("width");
     QTest::addColumn<bool>("height");
 
-    const QSize asked(611, 384);
-    const SizeExchange granted = exchange(asked, asked);
-    QTest::newRow("floating, size granted") << states(false, false) << granted << false << false;
-    QTest::newRow("nothing asked yet") << states(false, false) << SizeExchange() << false << false;
+    QTest::newRow("floating") << states(false, false) << false << false << false;
     // Snapped to a screen half: the height is the window manager's, the
     // width still the program's, so the columns can stay whole.
-    QTest::newRow("maximized vertically") << states(true, false) << granted << false << true;
-    QTest::newRow("maximized horizontally") << states(false, true) << granted << true << false;
-    QTest::newRow("maximized both ways") << states(true, true) << granted << true << true;
-    QTest::newRow("full screen") << states(false, false, true) << granted << true << true;
+    QTest::newRow("maximized vertically") << states(true, false) << false << false << true;
+    QTest::newRow("maximized horizontally") << states(false, true) << false << true << false;
+    QTest::newRow("maximized both ways") << states(true, true) << false << true << true;
+    QTest::newRow("full screen") << states(false, false, true) << false << true << true;
     QTest::newRow("snapped to an edge")
-        << states(false, false, false, true) << granted << true << true;
+        << states(false, false, false, true) << false << true << true;
     // A tiling window manager sets no state but answers with its tile.
-    QTest::newRow("refused by a tiling manager")
-        << states(false, false) << exchange(asked, QSize(1596, 1180)) << true << true;
-    QTest::newRow("refused one way only")
-        << states(false, false) << exchange(asked, QSize(611, 1175)) << true << true;
+    QTest::newRow("refused by a tiling manager") << states(false, false) << true << true << true;
     QTest::newRow("refused while maximized vertically")
-        << states(true, false) << exchange(QSize(713, 1175), QSize(611, 1175)) << true << true;
-    // Not refusals: an answer still to come (a drag the window manager
-    // reported before it had the request), and a pixel of rounding.
-    QTest::newRow("answer still to come")
-        << states(false, false) << exchange(asked, QSize(1596, 1180), true) << false << false;
-    QTest::newRow("rounded by a pixel each way")
-        << states(false, false) << exchange(asked, QSize(612, 383)) << false << false;
-    QTest::newRow("two pixels off")
-        << states(false, false) << exchange(asked, QSize(613, 384)) << true << true;
+        << states(true, false) << true << true << true;
 }
 
 void TestSizeOwner::windowManagerOwnsTheSidesItImposes()
 {
     QFETCH(WindowManagerState, state);
-    QFETCH(SizeExchange, exchange);
+    QFETCH(bool, refused);
     QFETCH(bool, width);
     QFETCH(bool, height);
 
-    const SizeOwnership sides = windowManagerSides(state, exchange);
+    const SizeOwnership sides = windowManagerSides(state, refused);
     QCOMPARE(sides.width, width);
     QCOMPARE(sides.height, height);
 }

@@ -46,13 +46,19 @@ void resizePass(GeometryState &g, ResizeTarget &target)
     // the previous pass applied; then the width decides. The height that
     // follows a width is not confined again here; if it changes the window,
     // the nested pass that applying it raises confines it.
+    // A width the window manager keeps is not the user's to decide by, and
+    // no column may lie beyond it.
+    const double keptWidth = target.keptOuterWidth();
     if (g.OldWinXsize == g.WinXsize) {
         g.WinXsize = widthForHeight(g.XYdiff, g.WinYsize);
     }
-    if (g.WinYsize == g.OldWinYsize) {
+    if (g.WinYsize == g.OldWinYsize && keptWidth <= 0) {
         g.WinYsize = toInt16(g.WinXsize - g.XYdiff);
     }
     g.WinXsize = widthForHeight(g.XYdiff, g.WinYsize);
+    if (keptWidth > 0 && g.WinXsize > keptWidth) {
+        g.WinXsize = keptWidth;
+    }
 
     // New over previous size.
     const double widthRatio = g.WinXsize / g.OldWinXsize;

@@ -22,6 +22,10 @@ public:
     // value it already has does nothing.
     virtual void setOuterWidth(double twips) = 0;
     virtual void setOuterHeight(double twips) = 0;
+    // The outer width in twips where the window manager keeps the window's
+    // width and the program may not change it; 0 where the width is the
+    // program's.
+    virtual double keptOuterWidth() const { return 0; }
 
     // Multiplies left and width of every slot control, in design order, by
     // the width ratio, and top and height by the height ratio.
@@ -35,7 +39,10 @@ public:
 // One pass of the resize rules: confine the window's size to its limits,
 // lock width minus height, scale the fonts and the slot controls by new over
 // previous size, apply the size (which may run further passes, nested, on
-// the same state) and render the slots.
+// the same state) and render the slots. Where the window manager keeps the
+// width, the height alone decides, and the layout is no wider than the
+// window: a window it maximizes vertically at a width narrower than the
+// locked one shows every column whole.
 void resizePass(GeometryState &state, ResizeTarget &target);
 
 // One slot control scaled as a pass scales it: each of its four values read

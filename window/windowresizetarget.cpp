@@ -38,6 +38,11 @@ void WindowResizeTarget::setOuterHeight(double twips)
     m_window.setOuterHeight(twips);
 }
 
+double WindowResizeTarget::keptOuterWidth() const
+{
+    return m_window.keptOuterWidth();
+}
+
 void WindowResizeTarget::scaleSlotControls(double widthRatio, float heightRatio)
 {
     const auto &controls = m_window.controls();

@@ -20,6 +20,7 @@ public:
     float outerHeight() const override;
     void setOuterWidth(double twips) override;
     void setOuterHeight(double twips) override;
+    double keptOuterWidth() const override;
     void scaleSlotControls(double widthRatio, float heightRatio) override;
     void scaleFonts() override;
     void renderSlots() override;

@@ -11,17 +11,26 @@
 #include <QTimer>
 #include <QWindow>
 
+// std
+#include <utility>
+
 namespace orvessa {
 
 namespace {
 
-// The window manager frames a new window shortly after it is mapped; until
-// then its frame is unknown. Look for it this often, and this many times.
+// Where the window manager does not announce its frame, it is read from
+// the window's geometry: look for it this often after the window is shown,
+// and this many times, since the frame comes shortly after the window is
+// mapped.
 constexpr int FrameCheckIntervalMs = 20;
 constexpr int FrameCheckLimit = 100;
 // How long a window manager that gives the size back has to put back a
 // size of its own.
 constexpr int GiveBackWaitMs = 200;
+// How long nothing must happen before a drag counts as paused or over, or
+// a request as unanswered. Window managers answer within a few
+// milliseconds; a drag's steps come more often than this.
+constexpr int QuietMs = 120;
 
 } // namespace
 
@@ -29,19 +38,65 @@ Form::Form(QWidget *parent)
     : QMainWindow(parent), m_client(new ClientArea(this)), m_windowState(new X11WindowState(this))
 {
     setCentralWidget(m_client);
-    m_windowState->setChangeHandler([this] { windowManagerStateChanged(); });
-    m_windowState->setConfigureHandler(
-        [this](const QSize &size, bool afterRequest) { windowConfigured(size, afterRequest); });
+    m_quiet.setSingleShot(true);
+    m_quiet.setInterval(QuietMs);
+    connect(&m_quiet, &QTimer::timeout, this, &Form::quietElapsed);
+    // A compositing window manager (GNOME's) holds the window's picture at
+    // a resize until the window has drawn a frame for the new size; now and
+    // then it keeps showing the old picture over the new size although the
+    // window has drawn it. One more frame once the size has been quiet for
+    // a moment lets it go.
+    m_drawAgain.setSingleShot(true);
+    m_drawAgain.setInterval(QuietMs);
+    connect(&m_drawAgain, &QTimer::timeout, m_client, qOverload<>(&QWidget::update));
+    connect(m_windowState, &X11WindowState::stateChanged, this, &Form::windowManagerStateChanged);
+    connect(m_windowState, &X11WindowState::configured, this, &Form::windowConfigured);
+    connect(m_windowState, &X11WindowState::frameExtentsChanged, this, &Form::frameAnnounced);
 }
 
-SizeOwnership Form::windowManagerSizeSides() const
+WindowManagerState Form::windowManagerState() const
 {
     WindowManagerState state = m_windowState->read();
     // Qt's own state covers the platforms where nothing is read.
     state.maximizedVertically |= isMaximized();
     state.maximizedHorizontally |= isMaximized();
     state.fullScreen |= isFullScreen();
-    return windowManagerSides(state, m_exchange);
+    return state;
+}
+
+SizeOwnership Form::stateSides() const
+{
+    return windowManagerSides(windowManagerState(), false);
+}
+
+SizeOwnership Form::windowManagerSizeSides() const
+{
+    return windowManagerSides(windowManagerState(), m_negotiation.keepsWindowManagerSize());
+}
+
+double Form::keptOuterWidth() const
+{
+    if (!m_shown || !windowManagerSides(windowManagerState(), m_negotiation.refused()).width) {
+        return 0;
+    }
+    return (width() + m_frame.left() + m_frame.right()) * twipsPerPixelX();
+}
+
+void Form::frameAnnounced(const QMargins &devicePixels)
+{
+    const qreal ratio = devicePixelRatioF();
+    // A window manager announces the frame while it is still taking the
+    // window in, and sizes it once more after: the frame counts once the
+    // window manager has been quiet for a moment.
+    m_announcedFrame =
+        QMargins(qRound(devicePixels.left() / ratio), qRound(devicePixels.top() / ratio),
+                 qRound(devicePixels.right() / ratio), qRound(devicePixels.bottom() / ratio));
+    m_quiet.start();
+}
+
+bool Form::pointerButtonHeld() const
+{
+    return m_windowState->pointerButtonHeld();
 }
 
 void Form::setDesignSize(double width, double height)
@@ -121,7 +176,7 @@ void Form::applyOuterSize()
     // each nested assignment handed to the window at once, the window
     // manager would draw the sizes the next pass replaces, and confirm them
     // late, one by one, as if the user had dragged the window back to them.
-    const SizeOwnership sides = windowManagerSizeSides();
+    const SizeOwnership sides = stateSides();
     QSize target = windowPixelsFor(m_outerWidth, m_outerHeight);
     if (sides.width) {
         target.setWidth(width());
@@ -129,10 +184,23 @@ void Form::applyOuterSize()
     if (sides.height) {
         target.setHeight(height());
     }
-    if (target != size()) {
-        requestSize(target);
-    }
     m_handledSize = size();
+    settleAt(target);
+}
+
+void Form::settleAt(const QSize &target)
+{
+    const bool held = target != size() && pointerButtonHeld();
+    switch (m_negotiation.settled(target, size(), held)) {
+    case SizeNegotiation::Step::Ask:
+        requestSize(target);
+        break;
+    case SizeNegotiation::Step::WaitForQuiet:
+        m_quiet.start();
+        break;
+    case SizeNegotiation::Step::None:
+        break;
+    }
 }
 
 void Form::requestSize(const QSize &target)
@@ -144,10 +212,21 @@ void Form::requestSize(const QSize &target)
     m_windowState->requestSending();
     resize(target);
     m_requesting = false;
-    // Only what the platform reports from now on answers the request.
-    m_exchange.asked = target;
-    m_exchange.requestPending = true;
-    m_answerArrived = false;
+    // An answer that never comes is looked after too.
+    m_quiet.start();
+}
+
+void Form::askAgain(const QSize &target)
+{
+    if (size() != target) {
+        requestSize(target);
+        return;
+    }
+    // Qt already believes the window has that size, from a request the
+    // window manager ignored during a drag, and would ask for nothing.
+    m_handledSize = target;
+    m_windowState->sendSizeRequest(target * devicePixelRatioF());
+    m_quiet.start();
 }
 
 bool Form::eventFilter(QObject *watched, QEvent *event)
@@ -160,24 +239,30 @@ bool Form::eventFilter(QObject *watched, QEvent *event)
     // included.
     if (watched == windowHandle() && event->type() == QEvent::Resize && !m_requesting &&
         !m_windowState->available()) {
-        windowSizeConfirmed(windowHandle()->size());
+        follow(m_negotiation.configured(windowHandle()->size(), true, false));
     }
     return QMainWindow::eventFilter(watched, event);
 }
 
-void Form::windowSizeConfirmed(const QSize &size)
+void Form::follow(const SizeNegotiation::Verdict &verdict)
 {
-    if (m_exchange.requestPending) {
-        m_exchange.confirmed = size;
-        m_exchange.requestPending = false;
-        m_answerArrived = true;
-        return;
+    m_roundedAnswer = verdict.rounded;
+    if (verdict.step == SizeNegotiation::Step::WaitForQuiet) {
+        m_quiet.start();
     }
-    // A change from outside, asked for by no one here: the window is the
-    // program's to settle again, as after a drag. A tiling window manager
-    // answers that request with its tile again.
-    m_exchange = SizeExchange();
-    m_answerArrived = false;
+    if (verdict.refused) {
+        // The window now keeps its width: lay it out for that width, even
+        // if Qt raises nothing for the refusal.
+        m_refusalToTake = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (m_refusalToTake && m_shown && m_passDepth == 0 && !isMinimized()) {
+                    takeNewSize(true);
+                }
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 void Form::windowConfigured(const QSize &devicePixels, bool afterRequest)
@@ -185,12 +270,15 @@ void Form::windowConfigured(const QSize &devicePixels, bool afterRequest)
     const qreal ratio = devicePixelRatioF();
     const QSize size(qRound(devicePixels.width() / ratio), qRound(devicePixels.height() / ratio));
     m_configured = size;
-    if (m_exchange.requestPending && !afterRequest) {
-        // Made before the window manager had the request: a drag or a
-        // change of its own, answered late. The answer is still to come.
-        return;
+    if (m_announcedFrame) {
+        m_quiet.start();
     }
-    windowSizeConfirmed(size);
+    m_lateReport = m_negotiation.awaitingAnswer() && !afterRequest;
+    if (size != m_drawnFor) {
+        m_drawnFor = size;
+        m_drawAgain.start();
+    }
+    follow(m_negotiation.configured(size, afterRequest, pointerButtonHeld()));
     // Qt handles the event after this; see afterwards whether it told the
     // window.
     QMetaObject::invokeMethod(this, &Form::followConfiguredSize, Qt::QueuedConnection);
@@ -198,16 +286,46 @@ void Form::windowConfigured(const QSize &devicePixels, bool afterRequest)
 
 void Form::followConfiguredSize()
 {
-    if (!m_shown || m_exchange.requestPending || m_passDepth > 0 || m_configured.isEmpty() ||
+    if (!m_shown || m_negotiation.awaitingAnswer() || m_passDepth > 0 || m_configured.isEmpty() ||
         size() == m_configured || isMinimized()) {
         return;
     }
     // The window manager refused a size the program asked for and kept the
     // one the window has, which Qt did not pass on: the widget still
     // believes in the size it asked for and would leave the rest of the
-    // window unpainted. Its resize event then runs the handler, which
-    // finds that the size is the window manager's.
+    // window unpainted. Its resize event then runs the handler for the size
+    // the window has.
     resize(m_configured);
+}
+
+void Form::quietElapsed()
+{
+    if (!m_shown || isMinimized()) {
+        return;
+    }
+    if (m_passDepth > 0) {
+        m_quiet.start();
+        return;
+    }
+    if (m_announcedFrame) {
+        const QMargins frame = *std::exchange(m_announcedFrame, std::nullopt);
+        takeFrame(frame);
+        // What the frame asks for, or a drag still to end, comes next.
+        m_quiet.start();
+        return;
+    }
+    const QSize current =
+        m_windowState->available() && !m_configured.isEmpty() ? m_configured : size();
+    switch (m_negotiation.quiet(current, pointerButtonHeld())) {
+    case SizeNegotiation::Step::Ask:
+        askAgain(m_negotiation.target());
+        break;
+    case SizeNegotiation::Step::WaitForQuiet:
+        m_quiet.start();
+        break;
+    case SizeNegotiation::Step::None:
+        break;
+    }
 }
 
 void Form::windowManagerStateChanged()
@@ -218,7 +336,7 @@ void Form::windowManagerStateChanged()
     // A side given back by the window manager: settle at a size of the
     // program's own, as after a drag. A side it takes comes with a size of
     // its own, handled as it arrives.
-    const SizeOwnership sides = windowManagerSizeSides();
+    const SizeOwnership sides = stateSides();
     const bool givenBack =
         (m_stateSides.width && !sides.width) || (m_stateSides.height && !sides.height);
     m_stateSides = sides;
@@ -226,16 +344,14 @@ void Form::windowManagerStateChanged()
         return;
     }
     // A size refused while the state held says nothing of the size now.
-    if (!m_exchange.requestPending) {
-        m_exchange = SizeExchange();
-    }
+    m_negotiation.stateGivenBack();
     // Window managers put back the size the window had before, a moment
     // after they change the state; that size is then handled as it comes.
     // Only a window manager that leaves the size as it was gets the
     // program's own.
     const QSize given = size();
     QTimer::singleShot(GiveBackWaitMs, this, [this, given] {
-        if (size() == given && !m_exchange.requestPending && !windowManagerOwnsSize() &&
+        if (size() == given && !m_negotiation.awaitingAnswer() && !windowManagerOwnsSize() &&
             !isMinimized()) {
             takeNewSize(true);
         }
@@ -265,6 +381,12 @@ void Form::resizeEvent(QResizeEvent *event)
         return;
     }
     syncFrameExtents();
+    if (std::exchange(m_lateReport, false) && m_negotiation.awaitingAnswer()) {
+        // A size the window manager reported before it had the latest
+        // request: its answer is on the way, and handling this one would
+        // only ask for a size for the wrong frame or the wrong step.
+        return;
+    }
     takeNewSize();
 }
 
@@ -281,12 +403,13 @@ void Form::changeEvent(QEvent *event)
 
 void Form::takeNewSize(bool always)
 {
-    const bool answer = m_answerArrived;
-    m_answerArrived = false;
+    const bool rounded = m_roundedAnswer;
+    m_roundedAnswer = false;
+    m_refusalToTake = false;
     if (!always && size() == m_handledSize) {
         return;
     }
-    if (answer && withinRounding(m_exchange.asked, size())) {
+    if (rounded && withinRounding(m_handledSize, size())) {
         // The window manager rounded the size asked for by a pixel: asking
         // again would only be rounded again.
         m_handledSize = size();
@@ -319,7 +442,9 @@ void Form::moveEvent(QMoveEvent *event)
 
 void Form::watchFrameExtents()
 {
-    if (!m_frame.isNull() || ++m_frameChecks > FrameCheckLimit) {
+    // A window manager that announces its frame says when it changes.
+    if (m_windowState->announcesFrameExtents() || !m_frame.isNull() ||
+        ++m_frameChecks > FrameCheckLimit) {
         return;
     }
     QTimer::singleShot(FrameCheckIntervalMs, this, [this] {
@@ -333,13 +458,26 @@ void Form::syncFrameExtents()
     if (m_syncingFrame || isMinimized()) {
         return;
     }
+    if (m_windowState->announcesFrameExtents()) {
+        // Only the first look: the window manager may have framed the
+        // window before it was shown. Changes come as they happen.
+        if (m_frame.isNull() && !m_windowState->frameExtents().isNull()) {
+            frameAnnounced(m_windowState->frameExtents());
+        }
+        return;
+    }
     const QRect outer = frameGeometry();
     const QRect inner = geometry();
-    const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(),
-                         outer.right() - inner.right(), outer.bottom() - inner.bottom());
-    // Every move and resize comes here; the window manager's state is asked
-    // of the X server, so only once the frame has changed at all.
-    if (frame == m_frame || windowManagerOwnsSize()) {
+    takeFrame(QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                       outer.right() - inner.right(), outer.bottom() - inner.bottom()));
+}
+
+void Form::takeFrame(const QMargins &frame)
+{
+    // Every move and resize may come here; the window manager's state is
+    // asked of the X server, so only once the frame has changed at all.
+    if (!m_shown || m_syncingFrame || isMinimized() || frame == m_frame ||
+        windowManagerOwnsSize()) {
         return;
     }
     // Window managers drop borders of a window maximized one way or full
@@ -356,11 +494,9 @@ void Form::syncFrameExtents()
     // inside the frame changes, so no resize pass runs for it.
     m_frame = frame;
     const QSize target = windowPixelsFor(m_outerWidth, m_outerHeight);
-    if (target != size()) {
-        m_syncingFrame = true;
-        requestSize(target);
-        m_syncingFrame = false;
-    }
+    m_syncingFrame = true;
+    settleAt(target);
+    m_syncingFrame = false;
     m_handledSize = size();
 }
 

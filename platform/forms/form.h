@@ -6,14 +6,17 @@
 // own
 #include "platform/forms/clientarea.h"
 #include "platform/forms/control.h"
+#include "platform/forms/sizenegotiation.h"
 #include "platform/forms/sizeowner.h"
 
 // Qt
 #include <QMainWindow>
 #include <QMargins>
 #include <QSizeF>
+#include <QTimer>
 
 // std
+#include <optional>
 #include <vector>
 
 namespace orvessa {
@@ -36,7 +39,10 @@ class X11WindowState;
 // full screen, snapped, tiled, or a request answered with another size. The
 // window then takes what it is given on those sides and asks for it no
 // more, while the handler runs as for any size; the client area fills the
-// whole window, so nothing of it goes unpainted.
+// whole window, so nothing of it goes unpainted. While the user drags the
+// frame, every size the window manager hands over runs the handler, and the
+// size the handler settles on is asked for once the drag is over (see
+// SizeNegotiation).
 class Form : public QMainWindow {
     Q_OBJECT
 public:
@@ -72,9 +78,13 @@ public:
     SizeOwnership windowManagerSizeSides() const;
     bool windowManagerOwnsSize() const { return windowManagerSizeSides().any(); }
     // The outer size the window has on the screen, in twips: the width and
-    // height as read, except on a side the window manager owns, where they
-    // hold what the resize handler last asked for.
+    // height the resize handler last asked for, except on a side the window
+    // manager owns, where they are the window's as it stands.
     QSizeF screenOuterSize() const;
+    // The outer width in twips where the window manager keeps the window's
+    // width (by its state or by refusing the one asked for), 0 where the
+    // width is the program's. A resize pass lays the window out no wider.
+    double keptOuterWidth() const;
 
     // The frame as the window manager draws it, in pixels (zero until the
     // window is first mapped).
@@ -95,34 +105,54 @@ protected:
 
 private:
     QSize windowPixelsFor(double outerWidth, double outerHeight) const;
+    SizeOwnership stateSides() const;
+    WindowManagerState windowManagerState() const;
+    bool pointerButtonHeld() const;
     void outerSizeSet();
     void applyOuterSize();
+    void settleAt(const QSize &target);
     void requestSize(const QSize &target);
-    void windowSizeConfirmed(const QSize &size);
+    void askAgain(const QSize &target);
+    void follow(const SizeNegotiation::Verdict &verdict);
     void windowManagerStateChanged();
     void windowConfigured(const QSize &devicePixels, bool afterRequest);
     void followConfiguredSize();
+    void quietElapsed();
     void runResizeHandler();
     // Runs the handler for a size the window has not been handled at yet.
     void takeNewSize(bool always = false);
     void syncFrameExtents();
     void watchFrameExtents();
+    void frameAnnounced(const QMargins &devicePixels);
+    void takeFrame(const QMargins &frame);
 
     ClientArea *m_client;
     std::vector<Control *> m_controls;
     float m_outerWidth = 0;
     float m_outerHeight = 0;
     QMargins m_frame;
+    // A frame the window manager announced, to be taken once it is quiet.
+    std::optional<QMargins> m_announcedFrame;
     X11WindowState *m_windowState;
-    SizeExchange m_exchange;
+    SizeNegotiation m_negotiation;
+    // Runs once nothing has been configured or asked for a moment: the
+    // end of a drag, or of a window manager's answer.
+    QTimer m_quiet;
     // The sides the window manager owned at its latest change of state.
     SizeOwnership m_stateSides;
-    // The platform's answer to the program's latest request arrived and
-    // the window's resize event for it is still to come.
-    bool m_answerArrived = false;
+    // The window manager granted the latest request give or take a pixel,
+    // and the window's resize event for it is still to come.
+    bool m_roundedAnswer = false;
+    // The window manager refused a size, and no pass has run since.
+    bool m_refusalToTake = false;
+    // The latest configure event was made before the pending request.
+    bool m_lateReport = false;
     bool m_requesting = false;
     // The size the window manager last configured the window to.
     QSize m_configured;
+    // The size last drawn once more for, and the timer that does it.
+    QSize m_drawnFor;
+    QTimer m_drawAgain;
     QSize m_handledSize;
     int m_passes = 0;
     int m_passDepth = 0;

@@ -156,7 +156,7 @@ class Desktop:
     at most until then.
     """
 
-    WINDOW_MANAGERS = ("openbox", "xfwm4", "i3", "weston")
+    WINDOW_MANAGERS = ("openbox", "xfwm4", "i3", "weston", "mutter", "kwin")
 
     def __init__(self, width=1600, height=1200, dpi=96, log_dir=None, deadline=None,
                  window_manager="openbox", user=None):
@@ -363,6 +363,14 @@ class Desktop:
             self.spawn("openbox", ["openbox", "--sm-disable"])
         elif self.window_manager == "xfwm4":
             self.spawn("xfwm4", ["xfwm4", "--compositor=off", "--sm-client-disable"])
+        elif self.window_manager == "mutter":
+            # GNOME's, as an X11 window manager of its own.
+            self.spawn("mutter", ["mutter", "--x11", "--replace", "--sm-disable"])
+        elif self.window_manager == "kwin":
+            # KDE's; it is a Qt program itself, so it must not take the
+            # platform chosen for ours.
+            self.spawn("kwin", ["kwin_x11", "--replace"],
+                       env={**self.env, "QT_QPA_PLATFORM": "xcb"})
         else:
             # A configuration file of its own keeps i3's first-run dialog away.
             config = os.path.join(self._tmp, "i3.config")

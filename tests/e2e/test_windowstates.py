@@ -2,16 +2,36 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 """Sizes the window manager imposes: maximized one way (what snapping to a
-screen half does), both ways, full screen. The window takes the size, shows
-the reading and nothing but the background around it, stays idle once the
-size has settled, and comes back to a size of its own when the state goes."""
+screen half does), both ways, full screen, and the half-screen tiles that
+GNOME's and KDE's window managers make with their own keys. The window takes
+the size, shows the reading and nothing but the background around it, stays
+idle once the size has settled, and comes back to a size of its own when the
+state goes."""
 
-from program import ProgramTestCase, idle_cpu, main, run, settle
+import os
+import time
+import unittest
+
+from program import ProgramTestCase, idle_cpu, main, poll, run, settle, xdotool
+
+DESKTOP = os.environ.get("ORVESSA_E2E_DESKTOP", "openbox")
 
 STATES = ("maximized_vert", "maximized_horz", "maximized_vert,maximized_horz", "fullscreen")
 
 
 class WindowStates(ProgramTestCase):
+
+    def setUp(self):
+        super().setUp()
+        # A card face up, so that its texts must fit the columns too.
+        p = self.program
+        p.click(p.slot(2))
+        poll(lambda: "face down" not in p.slot(2).name, 10, "the Future card to turn")
+
+    def assert_settled_whole_and_idle(self, label):
+        self.assert_painted_whole(label)
+        used = idle_cpu(self.program, 2.0)
+        self.assertLess(used, 0.05, f"busy once {label} settled: {used:.3f} s of CPU in 2 s")
 
     def set_state(self, action, states):
         p = self.program
@@ -27,15 +47,55 @@ class WindowStates(ProgramTestCase):
                 label = states.replace(",", "-")
                 size = self.set_state("add", states)
                 self.assertNotEqual(size, start, f"{states} changed nothing")
-                self.assert_painted_whole(label)
-                used = idle_cpu(p, 2.0)
-                self.assertLess(used, 0.05, f"busy once {states} settled: {used:.3f} s of CPU "
-                                            "in 2 s")
+                self.assert_settled_whole_and_idle(label)
 
                 size = self.set_state("remove", states)
                 self.assert_painted_whole(f"{label}-removed")
                 self.assertLessEqual(abs(size[0] - start[0]), 1, f"width after {states}")
                 self.assertLessEqual(abs(size[1] - start[1]), 1, f"height after {states}")
+
+
+    def tile(self, key):
+        """Presses the window manager's own key for a half-screen tile and
+        waits until the window has moved or changed size, and held still."""
+        p = self.program
+        before = p.client_geometry()
+        if DESKTOP == "kwin":
+            # Its shortcuts want the Super key held around the arrow.
+            xdotool("keydown", "Super_L")
+            xdotool("key", key)
+            xdotool("keyup", "Super_L")
+        else:
+            xdotool("key", f"super+{key}")
+        last, since, moved = None, time.monotonic(), False
+
+        def settled():
+            nonlocal last, since, moved
+            now = p.client_geometry()
+            if now != last:
+                last, since = now, time.monotonic()
+                moved = moved or now != before
+            return moved and time.monotonic() - since > 0.5
+        poll(settled, 10, f"the window to take the tile of Super+{key}")
+        return p.outer_size()
+
+    @unittest.skipUnless(DESKTOP in ("mutter", "kwin"),
+                         "tiles with keys of their own are GNOME's and KDE's")
+    def test_the_half_screen_tiles_are_painted_whole_and_given_back(self):
+        p = self.program
+        p.activate()
+        start = p.outer_size()
+        # Right, then over to the left half, then the same key once more,
+        # which puts the window back.
+        for key, label in (("Right", "right-tile"), ("Left", "left-tile")):
+            with self.subTest(label):
+                size = self.tile(key)
+                self.assertGreater(size[1], start[1], f"{label} is no taller than the window")
+                self.assert_settled_whole_and_idle(label)
+        size = self.tile("Left")
+        self.assert_painted_whole("tile-removed")
+        self.assertLessEqual(abs(size[0] - start[0]), 1, "width after the tiles")
+        self.assertLessEqual(abs(size[1] - start[1]), 1, "height after the tiles")
 
 
 if __name__ == "__main__":

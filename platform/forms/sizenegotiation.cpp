@@ -1,0 +1,144 @@
+// SPDX-FileCopyrightText: 2026 The Orvessa Tarot developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// own
+#include "platform/forms/sizenegotiation.h"
+
+// std
+#include <cstdlib>
+
+namespace orvessa {
+
+bool withinRounding(const QSize &asked, const QSize &confirmed)
+{
+    return std::abs(asked.width() - confirmed.width()) <= 1 &&
+           std::abs(asked.height() - confirmed.height()) <= 1;
+}
+
+SizeNegotiation::Step SizeNegotiation::settled(const QSize &target, const QSize &current,
+                                               bool buttonHeld)
+{
+    m_target = target;
+    switch (m_phase) {
+    case Phase::Contested:
+    case Phase::Refused:
+        return Step::None;
+    case Phase::Dragging:
+        return Step::WaitForQuiet;
+    case Phase::Idle:
+    case Phase::Asked:
+    case Phase::Reasked:
+        break;
+    }
+    if (target == current) {
+        // Nothing to ask; an answer on its way still counts as one.
+        return Step::None;
+    }
+    if (buttonHeld) {
+        m_phase = Phase::Dragging;
+        return Step::WaitForQuiet;
+    }
+    m_phase = m_phase == Phase::Reasked && target == m_asked ? Phase::Reasked : Phase::Asked;
+    m_asked = target;
+    return Step::Ask;
+}
+
+SizeNegotiation::Verdict SizeNegotiation::configured(const QSize &size, bool afterRequest,
+                                                     bool buttonHeld)
+{
+    Verdict verdict;
+    switch (m_phase) {
+    case Phase::Idle:
+        if (buttonHeld) {
+            m_phase = Phase::Dragging;
+            verdict.step = Step::WaitForQuiet;
+        }
+        return verdict;
+    case Phase::Asked:
+    case Phase::Reasked:
+        if (!afterRequest) {
+            return verdict;
+        }
+        if (withinRounding(m_asked, size)) {
+            m_phase = Phase::Idle;
+            verdict.rounded = true;
+            return verdict;
+        }
+        verdict.step = Step::WaitForQuiet;
+        if (buttonHeld) {
+            m_phase = Phase::Dragging;
+        } else if (m_phase == Phase::Asked) {
+            m_phase = Phase::Contested;
+            m_refusedSize = size;
+        } else {
+            m_phase = Phase::Refused;
+            m_refusedSize = size;
+            verdict.step = Step::None;
+            verdict.refused = true;
+        }
+        return verdict;
+    case Phase::Dragging:
+        verdict.step = Step::WaitForQuiet;
+        return verdict;
+    case Phase::Contested:
+        if (buttonHeld) {
+            m_phase = Phase::Dragging;
+            verdict.step = Step::WaitForQuiet;
+        } else if (size != m_refusedSize) {
+            m_phase = Phase::Idle;
+        } else {
+            verdict.step = Step::WaitForQuiet;
+        }
+        return verdict;
+    case Phase::Refused:
+        if (buttonHeld) {
+            m_phase = Phase::Dragging;
+            verdict.step = Step::WaitForQuiet;
+        } else if (size != m_refusedSize) {
+            m_phase = Phase::Idle;
+        }
+        return verdict;
+    }
+    return verdict;
+}
+
+SizeNegotiation::Step SizeNegotiation::quiet(const QSize &current, bool buttonHeld)
+{
+    switch (m_phase) {
+    case Phase::Idle:
+    case Phase::Refused:
+        return Step::None;
+    case Phase::Reasked:
+        // Asked twice and never answered: nothing more is to be learnt by
+        // asking again.
+        if (!buttonHeld) {
+            m_phase = Phase::Idle;
+            return Step::None;
+        }
+        break;
+    case Phase::Asked:
+    case Phase::Dragging:
+    case Phase::Contested:
+        break;
+    }
+    if (buttonHeld) {
+        m_phase = Phase::Dragging;
+        return Step::WaitForQuiet;
+    }
+    if (m_target.isEmpty() || m_target == current) {
+        m_phase = Phase::Idle;
+        return Step::None;
+    }
+    m_phase = Phase::Reasked;
+    m_asked = m_target;
+    return Step::Ask;
+}
+
+void SizeNegotiation::stateGivenBack()
+{
+    if (keepsWindowManagerSize()) {
+        m_phase = Phase::Idle;
+    }
+}
+
+} // namespace orvessa
