@@ -48,13 +48,6 @@ protected:
     }
 };
 
-void showActive(QWidget &window)
-{
-    window.show();
-    QApplication::setActiveWindow(&window);
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-}
-
 } // namespace
 
 // What a screen reader finds in the window: the slots' names before and
@@ -182,7 +175,7 @@ void TestAccessibility::turnIsAnnouncedOnceWithTheCardAndItsMeaning()
     test::TestWindow t(test::dealScript({1, 0, 0}, {5, 0, 17}));
     CardsF &w = *t.window;
     test::CardsFView v(w);
-    showActive(w);
+    QVERIFY(t.showActive());
     auto *announcer = w.findChild<Announcer *>();
     QVERIFY(announcer);
     QVERIFY(!announcer->isVisible());
@@ -242,9 +235,7 @@ void TestAccessibility::windowOpensWithTheKeyboardOnThePastSlot()
     test::TestWindow t;
     CardsF &w = *t.window;
     test::CardsFView v(w);
-    w.show();
-    QApplication::setActiveWindow(&w);
-    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QVERIFY(t.showActive());
     QCOMPARE(QApplication::focusWidget(), v.slot(0));
 }
 
@@ -253,9 +244,7 @@ void TestAccessibility::spaceOnAFocusedSlotTurnsItsCard()
     test::TestWindow t(test::dealScript({1, 1, 1}, {5, 0, 17}));
     CardsF &w = *t.window;
     test::CardsFView v(w);
-    w.show();
-    QApplication::setActiveWindow(&w);
-    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QVERIFY(t.showActive());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), v.slot(1));
     QTest::keyClick(v.slot(1), Qt::Key_Space);
@@ -304,7 +293,7 @@ void TestAccessibility::saveDialogTakesTheKeyboardOnAppendWheneverItIsShown()
     test::TestWindow t;
     CardsF &w = *t.window;
     test::CardsFView v(w);
-    showActive(w);
+    QVERIFY(t.showActive());
 
     v.saveAsText();
     SaveTXT *dialog = SaveTXT::of(w);
@@ -340,7 +329,7 @@ void TestAccessibility::keyboardComesBackToTheMainWindowWhenTheDialogGoes()
     test::TestWindow t;
     CardsF &w = *t.window;
     test::CardsFView v(w);
-    showActive(w);
+    QVERIFY(t.showActive());
     v.slot(2)->setFocus();
     QCOMPARE(QApplication::focusWidget(), v.slot(2));
 

@@ -172,9 +172,7 @@ void TestMainWindow::f10OpensTheFileMenuAndEscapeStepsBackToTheCard()
     test::TestWindow t;
     CardsF &w = *t.window;
     test::CardsFView v(w);
-    w.show();
-    QApplication::setActiveWindow(&w);
-    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QVERIFY(t.showActive());
     v.slot(1)->setFocus();
 
     QTest::keyClick(v.slot(1), Qt::Key_F10);
@@ -206,9 +204,7 @@ void TestMainWindow::everyAloneAltOpensOrLeavesTheMenuBarOnce()
     test::TestWindow t;
     CardsF &w = *t.window;
     test::CardsFView v(w);
-    w.show();
-    QApplication::setActiveWindow(&w);
-    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QVERIFY(t.showActive());
     QCOMPARE(QApplication::focusWidget(), v.slot(0));
 
     // Alt pressed and released alone, with no screen reader, or with one

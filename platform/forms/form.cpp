@@ -191,9 +191,14 @@ void Form::applyOuterSize()
 void Form::settleAt(const QSize &target)
 {
     const bool held = target != size() && pointerButtonHeld();
-    switch (m_negotiation.settled(target, size(), held)) {
+    takeStep(m_negotiation.settled(target, size(), held));
+}
+
+void Form::takeStep(SizeNegotiation::Step step)
+{
+    switch (step) {
     case SizeNegotiation::Step::Ask:
-        requestSize(target);
+        askFor(m_negotiation.target());
         break;
     case SizeNegotiation::Step::WaitForQuiet:
         m_quiet.start();
@@ -216,7 +221,7 @@ void Form::requestSize(const QSize &target)
     m_quiet.start();
 }
 
-void Form::askAgain(const QSize &target)
+void Form::askFor(const QSize &target)
 {
     if (size() != target) {
         requestSize(target);
@@ -316,16 +321,7 @@ void Form::quietElapsed()
     }
     const QSize current =
         m_windowState->available() && !m_configured.isEmpty() ? m_configured : size();
-    switch (m_negotiation.quiet(current, pointerButtonHeld())) {
-    case SizeNegotiation::Step::Ask:
-        askAgain(m_negotiation.target());
-        break;
-    case SizeNegotiation::Step::WaitForQuiet:
-        m_quiet.start();
-        break;
-    case SizeNegotiation::Step::None:
-        break;
-    }
+    takeStep(m_negotiation.quiet(current, pointerButtonHeld()));
 }
 
 void Form::windowManagerStateChanged()

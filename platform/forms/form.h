@@ -112,7 +112,11 @@ private:
     void applyOuterSize();
     void settleAt(const QSize &target);
     void requestSize(const QSize &target);
-    void askAgain(const QSize &target);
+    // Asks for `target`, also where Qt believes the window has it already.
+    void askFor(const QSize &target);
+    // Does what the negotiation decided: ask for its target, or look again
+    // once the size has been quiet.
+    void takeStep(SizeNegotiation::Step step);
     void follow(const SizeNegotiation::Verdict &verdict);
     void windowManagerStateChanged();
     void windowConfigured(const QSize &devicePixels, bool afterRequest);

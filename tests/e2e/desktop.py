@@ -149,7 +149,23 @@ def wait_for(predicate, timeout, what, interval=0.05):
         time.sleep(interval)
 
 
-class Desktop:
+class _Started:
+    """A `with` block around start() and stop(); a failed start stops what
+    it had started before it raises."""
+
+    def __enter__(self):
+        try:
+            self.start()
+        except BaseException:
+            self.stop()
+            raise
+        return self
+
+    def __exit__(self, *exc):
+        self.stop()
+
+
+class Desktop(_Started):
     """A private desktop; use as a context manager or call start()/stop().
 
     `deadline` (a time.monotonic() value) bounds the start: each step waits
@@ -178,17 +194,6 @@ class Desktop:
         self._logs = []
 
     # -- life cycle -------------------------------------------------------
-
-    def __enter__(self):
-        try:
-            self.start()
-        except BaseException:
-            self.stop()
-            raise
-        return self
-
-    def __exit__(self, *exc):
-        self.stop()
 
     def start(self):
         self._tmp = tempfile.mkdtemp(prefix="orvessa-e2e-")
@@ -409,7 +414,7 @@ class Desktop:
                  self._within(20), "weston's X server to answer")
 
 
-class ScreenReader:
+class ScreenReader(_Started):
     """Orca, the screen reader, in the desktop whose environment `env` is,
     speaking to no sound device.
 
@@ -435,17 +440,6 @@ class ScreenReader:
         self._lock = threading.Lock()
         self._reader = None
         self._stopping = False
-
-    def __enter__(self):
-        try:
-            self.start()
-        except BaseException:
-            self.stop()
-            raise
-        return self
-
-    def __exit__(self, *exc):
-        self.stop()
 
     def start(self):
         config = os.path.join(self.env["XDG_CONFIG_HOME"], "speech-dispatcher")

@@ -4,6 +4,10 @@
 // own
 #include "support/testwindow.h"
 
+// Qt
+#include <QApplication>
+#include <QTest>
+
 namespace orvessa::test {
 
 TestWindow::TestWindow(std::vector<double> values) : random(std::move(values))
@@ -20,6 +24,13 @@ Services TestWindow::services()
     s.clipboard = &clipboard;
     s.reportFile = &reportFile;
     return s;
+}
+
+bool TestWindow::showActive()
+{
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    return QTest::qWaitForWindowActive(window.get());
 }
 
 } // namespace orvessa::test

@@ -27,6 +27,9 @@ struct TestWindow {
 
     explicit TestWindow(std::vector<double> values = {0.5});
     Services services();
+    // Shows the window and gives it the keyboard, as a desktop does with a
+    // window it opens; false if it never became the active window.
+    bool showActive();
 };
 
 } // namespace orvessa::test
