@@ -2,8 +2,9 @@
 # SPDX-FileCopyrightText: 2026 The Orvessa Tarot developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # One style over the whole tree: clang-format for layout, clang-tidy for
-# what layout cannot see (naming, braces). Usage: check-style.sh BUILD_DIR,
-# where BUILD_DIR is a built tree with compile_commands.json. The benchmarks
+# what layout cannot see (naming, braces), and the folders' layering.
+# Usage: check-style.sh BUILD_DIR, where BUILD_DIR is a built tree with
+# compile_commands.json. The benchmarks
 # and the art tool are not built there, so their compile commands come from
 # configuring them on the side; clang-tidy only needs those to parse.
 set -euo pipefail
@@ -20,6 +21,27 @@ cmake -S "$root" -B "$side/bench" -G Ninja -DORVESSA_BENCH=ON -DBUILD_TESTING=OF
 cmake -S "$root/tools/artgen" -B "$side/artgen" -G Ninja -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
 
 status=0
+
+# Each folder of the program includes only itself and the folders below it:
+# window/ -> report/ -> reading/ -> platform/. The linker sees only what is
+# compiled, so an include of a header-only part upward would pass unseen.
+declare -A allowed=(
+    [platform]="platform"
+    [reading]="reading platform"
+    [report]="report reading platform"
+    [window]="window report reading platform orvessa"
+)
+for folder in "${!allowed[@]}"; do
+    while IFS=: read -r file line text; do
+        included="${text#*\"}"
+        included="${included%%/*}"
+        if [[ " ${allowed[$folder]} " != *" $included "* ]]; then
+            echo "$file:$line: $folder/ may not include $included/: $text"
+            status=1
+        fi
+    done < <(git grep -n -E '^#include "[^"]*/' -- "$folder/")
+done
+
 tidy() {
     local database="$1" pattern="$2"
     run-clang-tidy -quiet -p "$database" -j "$(nproc)" "$pattern" >"$side/tidy.log" 2>&1 || true
