@@ -207,7 +207,7 @@ void TestOptions::backgroundEntriesColourWindowAndMeaningBoxes()
         QCOMPARE(v.meaningBox(i)->backColor(), colour);
         QCOMPARE(v.slot(i)->backColor(), StartGreen);
     }
-    QCOMPARE(w.backColor(), colour);
+    QCOMPARE(w.fillColour(), colour);
 
     for (QAction *entry : v.menu({"Options", "Background"})->actions()) {
         QVERIFY2(!entry->isChecked(), qPrintable(entry->text()));

@@ -217,7 +217,7 @@ void TestSizeNegotiation::eachEventMovesThePhaseAsTheTableSays()
         // has refused it.
         QCOMPARE(negotiation.keepsWindowManagerSize(),
                  event.phase == Phase::Contested || event.phase == Phase::Refused);
-        QCOMPARE(negotiation.refused(), event.phase == Phase::Refused);
+        QCOMPARE(negotiation.refusedForGood(), event.phase == Phase::Refused);
         QCOMPARE(negotiation.awaitingAnswer(),
                  event.phase == Phase::Asked || event.phase == Phase::Reasked);
     }

@@ -61,7 +61,7 @@ void TestSizeOwner::windowManagerOwnsTheSidesItImposes()
     QFETCH(bool, width);
     QFETCH(bool, height);
 
-    const SizeOwnership sides = windowManagerSides(state, refused);
+    const SizeOwnership sides = sizeOwnershipFor(state, refused);
     QCOMPARE(sides.width, width);
     QCOMPARE(sides.height, height);
 }

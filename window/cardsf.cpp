@@ -57,7 +57,7 @@ CardsF::CardsF(const Services &services, QWidget *parent)
     setWindowTitle(QStringLiteral("Orvessa Tarot - v") + QLatin1String(OrvessaVersion));
     setDesignPosition(1890, 795);
     setDesignSize(9195, 6135);
-    setBackColor(StartGreen);
+    fillWithColour(StartGreen);
     const QPixmap icon = QPixmap::fromImage(Deck::instance().icon());
     setWindowIcon(QIcon(icon));
 
@@ -463,7 +463,7 @@ void CardsF::chooseBackground(Background entry)
 void CardsF::SetBackColor(qint32 colour)
 {
     const QColor c = colourFromValue(colour);
-    setBackColor(c);
+    fillWithColour(c);
     for (TextBox *box : Cdescript) {
         box->setBackColor(c);
     }

@@ -64,19 +64,19 @@ WindowManagerState Form::windowManagerState() const
     return state;
 }
 
-SizeOwnership Form::stateSides() const
+SizeOwnership Form::sidesOwnedByState() const
 {
-    return windowManagerSides(windowManagerState(), false);
+    return sizeOwnershipFor(windowManagerState(), /*refused=*/false);
 }
 
-SizeOwnership Form::windowManagerSizeSides() const
+SizeOwnership Form::windowManagerOwnedSides() const
 {
-    return windowManagerSides(windowManagerState(), m_negotiation.keepsWindowManagerSize());
+    return sizeOwnershipFor(windowManagerState(), m_negotiation.keepsWindowManagerSize());
 }
 
 double Form::keptOuterWidth() const
 {
-    if (!m_shown || !windowManagerSides(windowManagerState(), m_negotiation.refused()).width) {
+    if (!m_shown || !sizeOwnershipFor(windowManagerState(), m_negotiation.refusedForGood()).width) {
         return 0;
     }
     return (width() + m_frame.left() + m_frame.right()) * twipsPerPixelX();
@@ -133,7 +133,7 @@ void Form::setOuterHeight(double twips)
 
 QSizeF Form::screenOuterSize() const
 {
-    const SizeOwnership sides = windowManagerSizeSides();
+    const SizeOwnership sides = windowManagerOwnedSides();
     return QSizeF(sides.width ? (width() + m_frame.left() + m_frame.right()) * twipsPerPixelX()
                               : m_outerWidth,
                   sides.height ? (height() + m_frame.top() + m_frame.bottom()) * twipsPerPixelY()
@@ -176,7 +176,7 @@ void Form::applyOuterSize()
     // each nested assignment handed to the window at once, the window
     // manager would draw the sizes the next pass replaces, and confirm them
     // late, one by one, as if the user had dragged the window back to them.
-    const SizeOwnership sides = stateSides();
+    const SizeOwnership sides = sidesOwnedByState();
     QSize target = windowPixelsFor(m_outerWidth, m_outerHeight);
     if (sides.width) {
         target.setWidth(width());
@@ -208,15 +208,15 @@ void Form::takeStep(SizeNegotiation::Step step)
     }
 }
 
-void Form::requestSize(const QSize &target)
+void Form::askThroughQt(const QSize &target)
 {
     // Whenever the platform delivers the resize event for it, it is for a
     // size already handled.
     m_handledSize = target;
-    m_requesting = true;
-    m_windowState->requestSending();
+    m_askingThroughQt = true;
+    m_windowState->markBeforeSizeRequest();
     resize(target);
-    m_requesting = false;
+    m_askingThroughQt = false;
     // An answer that never comes is looked after too.
     m_quiet.start();
 }
@@ -224,7 +224,7 @@ void Form::requestSize(const QSize &target)
 void Form::askFor(const QSize &target)
 {
     if (size() != target) {
-        requestSize(target);
+        askThroughQt(target);
         return;
     }
     // Qt already believes the window has that size, from a request the
@@ -242,14 +242,15 @@ bool Form::eventFilter(QObject *watched, QEvent *event)
     // platform that queues its reports may deliver one it has already
     // replaced. On X11 the configure events say it instead, refusals
     // included.
-    if (watched == windowHandle() && event->type() == QEvent::Resize && !m_requesting &&
+    if (watched == windowHandle() && event->type() == QEvent::Resize && !m_askingThroughQt &&
         !m_windowState->available()) {
-        follow(m_negotiation.configured(windowHandle()->size(), true, false));
+        followVerdict(m_negotiation.configured(windowHandle()->size(), /*afterRequest=*/true,
+                                               /*buttonHeld=*/false));
     }
     return QMainWindow::eventFilter(watched, event);
 }
 
-void Form::follow(const SizeNegotiation::Verdict &verdict)
+void Form::followVerdict(const SizeNegotiation::Verdict &verdict)
 {
     m_roundedAnswer = verdict.rounded;
     if (verdict.step == SizeNegotiation::Step::WaitForQuiet) {
@@ -263,7 +264,7 @@ void Form::follow(const SizeNegotiation::Verdict &verdict)
             this,
             [this] {
                 if (m_refusalToTake && m_shown && m_passDepth == 0 && !isMinimized()) {
-                    takeNewSize(true);
+                    takeSizeAgain();
                 }
             },
             Qt::QueuedConnection);
@@ -283,7 +284,7 @@ void Form::windowConfigured(const QSize &devicePixels, bool afterRequest)
         m_drawnFor = size;
         m_drawAgain.start();
     }
-    follow(m_negotiation.configured(size, afterRequest, pointerButtonHeld()));
+    followVerdict(m_negotiation.configured(size, afterRequest, pointerButtonHeld()));
     // Qt handles the event after this; see afterwards whether it told the
     // window.
     QMetaObject::invokeMethod(this, &Form::followConfiguredSize, Qt::QueuedConnection);
@@ -332,10 +333,10 @@ void Form::windowManagerStateChanged()
     // A side given back by the window manager: settle at a size of the
     // program's own, as after a drag. A side it takes comes with a size of
     // its own, handled as it arrives.
-    const SizeOwnership sides = stateSides();
-    const bool givenBack =
-        (m_stateSides.width && !sides.width) || (m_stateSides.height && !sides.height);
-    m_stateSides = sides;
+    const SizeOwnership sides = sidesOwnedByState();
+    const bool givenBack = (m_sidesOwnedByState.width && !sides.width) ||
+                           (m_sidesOwnedByState.height && !sides.height);
+    m_sidesOwnedByState = sides;
     if (!givenBack) {
         return;
     }
@@ -349,7 +350,7 @@ void Form::windowManagerStateChanged()
     QTimer::singleShot(GiveBackWaitMs, this, [this, given] {
         if (size() == given && !m_negotiation.awaitingAnswer() && !windowManagerOwnsSize() &&
             !isMinimized()) {
-            takeNewSize(true);
+            takeSizeAgain();
         }
     });
 }
@@ -397,14 +398,20 @@ void Form::changeEvent(QEvent *event)
     }
 }
 
-void Form::takeNewSize(bool always)
+void Form::takeNewSize()
 {
-    const bool rounded = m_roundedAnswer;
-    m_roundedAnswer = false;
-    m_refusalToTake = false;
-    if (!always && size() == m_handledSize) {
+    if (size() == m_handledSize) {
+        m_roundedAnswer = false;
+        m_refusalToTake = false;
         return;
     }
+    takeSizeAgain();
+}
+
+void Form::takeSizeAgain()
+{
+    const bool rounded = std::exchange(m_roundedAnswer, false);
+    m_refusalToTake = false;
     if (rounded && withinRounding(m_handledSize, size())) {
         // The window manager rounded the size asked for by a pixel: asking
         // again would only be rounded again.
@@ -496,12 +503,12 @@ void Form::takeFrame(const QMargins &frame)
     m_handledSize = size();
 }
 
-QColor Form::backColor() const
+QColor Form::fillColour() const
 {
     return m_client->surface().backColor();
 }
 
-void Form::setBackColor(const QColor &colour)
+void Form::fillWithColour(const QColor &colour)
 {
     m_client->surface().setBackColor(colour);
     m_client->update();

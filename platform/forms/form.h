@@ -58,9 +58,10 @@ public:
     // The position of the window's outer top-left corner on the screen.
     void setDesignPosition(double left, double top);
 
-    QColor backColor() const;
+    // The colour the window was last filled with.
+    QColor fillColour() const;
     // Fills the window with the colour, erasing whatever was painted on it.
-    void setBackColor(const QColor &colour);
+    void fillWithColour(const QColor &colour);
     // Paints a picture at its own size on the window's persistent surface.
     void paintPicture(const QImage &picture, double x, double y);
 
@@ -70,13 +71,14 @@ public:
     void addControl(Control *control) { m_controls.push_back(control); }
     const std::vector<Control *> &controls() const { return m_controls; }
 
-    // The sides of the size the window manager owns (see
-    // windowManagerSides()). Setting the width or height records the size
+    // The sides of the size the window manager owns now, by its state or
+    // by refusing the size asked for, once or for good (see
+    // sizeOwnershipFor()). Setting the width or height records the size
     // asked for and runs the nested resize pass as usual, but the window
     // keeps what the window manager gave it on those sides. When the window
     // manager gives the size back, the window settles as after a drag.
-    SizeOwnership windowManagerSizeSides() const;
-    bool windowManagerOwnsSize() const { return windowManagerSizeSides().any(); }
+    SizeOwnership windowManagerOwnedSides() const;
+    bool windowManagerOwnsSize() const { return windowManagerOwnedSides().any(); }
     // The outer size the window has on the screen, in twips: the width and
     // height the resize handler last asked for, except on a side the window
     // manager owns, where they are the window's as it stands.
@@ -105,26 +107,33 @@ protected:
 
 private:
     QSize windowPixelsFor(double outerWidth, double outerHeight) const;
-    SizeOwnership stateSides() const;
+    // The sides the window manager owns by its state alone, refusals aside.
+    SizeOwnership sidesOwnedByState() const;
     WindowManagerState windowManagerState() const;
     bool pointerButtonHeld() const;
     void outerSizeSet();
     void applyOuterSize();
     void settleAt(const QSize &target);
-    void requestSize(const QSize &target);
     // Asks for `target`, also where Qt believes the window has it already.
     void askFor(const QSize &target);
+    // Asks for `target` by resizing the widget, where Qt sees a change.
+    void askThroughQt(const QSize &target);
     // Does what the negotiation decided: ask for its target, or look again
     // once the size has been quiet.
     void takeStep(SizeNegotiation::Step step);
-    void follow(const SizeNegotiation::Verdict &verdict);
+    void followVerdict(const SizeNegotiation::Verdict &verdict);
     void windowManagerStateChanged();
     void windowConfigured(const QSize &devicePixels, bool afterRequest);
     void followConfiguredSize();
     void quietElapsed();
     void runResizeHandler();
-    // Runs the handler for a size the window has not been handled at yet.
-    void takeNewSize(bool always = false);
+    // Runs the handler for the size the window has, unless it has been
+    // handled at that size already.
+    void takeNewSize();
+    // Runs the handler for the size the window has, also where it has been
+    // handled at it: the window manager has since refused a size or given a
+    // side back, and the same pixels are laid out differently.
+    void takeSizeAgain();
     void syncFrameExtents();
     void watchFrameExtents();
     void frameAnnounced(const QMargins &devicePixels);
@@ -142,8 +151,9 @@ private:
     // Runs once nothing has been configured or asked for a moment: the
     // end of a drag, or of a window manager's answer.
     QTimer m_quiet;
-    // The sides the window manager owned at its latest change of state.
-    SizeOwnership m_stateSides;
+    // The sides the window manager owned by its state at its latest change
+    // of state.
+    SizeOwnership m_sidesOwnedByState;
     // The window manager granted the latest request give or take a pixel,
     // and the window's resize event for it is still to come.
     bool m_roundedAnswer = false;
@@ -151,7 +161,9 @@ private:
     bool m_refusalToTake = false;
     // The latest configure event was made before the pending request.
     bool m_lateReport = false;
-    bool m_requesting = false;
+    // Inside askThroughQt(): the resize the platform window reports is the
+    // program's own request, not the window manager's answer.
+    bool m_askingThroughQt = false;
     // The size the window manager last configured the window to.
     QSize m_configured;
     // The size last drawn once more for, and the timer that does it.

@@ -90,7 +90,8 @@ public:
     {
         return m_phase == Phase::Contested || m_phase == Phase::Refused;
     }
-    bool refused() const { return m_phase == Phase::Refused; }
+    // Refused for good: the same request, asked twice, came back different.
+    bool refusedForGood() const { return m_phase == Phase::Refused; }
     // A request of the program's is on its way and not yet answered.
     bool awaitingAnswer() const { return m_phase == Phase::Asked || m_phase == Phase::Reasked; }
 

@@ -6,7 +6,7 @@
 
 namespace orvessa {
 
-SizeOwnership windowManagerSides(const WindowManagerState &state, bool refused)
+SizeOwnership sizeOwnershipFor(const WindowManagerState &state, bool refused)
 {
     if (refused || state.fullScreen || state.tiled ||
         (state.maximizedVertically && state.maximizedHorizontally)) {

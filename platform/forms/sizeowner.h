@@ -30,6 +30,6 @@ struct SizeOwnership {
 // window manager refused the size the program asked for (see
 // SizeNegotiation): tiling window managers set no state, they answer any
 // request with the tile's size.
-SizeOwnership windowManagerSides(const WindowManagerState &state, bool refused);
+SizeOwnership sizeOwnershipFor(const WindowManagerState &state, bool refused);
 
 } // namespace orvessa

@@ -114,7 +114,7 @@ void X11WindowState::sendSizeRequest(const QSize &devicePixels)
     if (!m_connection || !m_window->testAttribute(Qt::WA_WState_Created)) {
         return;
     }
-    requestSending();
+    markBeforeSizeRequest();
     const auto window = static_cast<xcb_window_t>(m_window->winId());
     const std::uint32_t values[] = {static_cast<std::uint32_t>(devicePixels.width()),
                                     static_cast<std::uint32_t>(devicePixels.height())};
@@ -156,7 +156,7 @@ WindowManagerState X11WindowState::read() const
     return state;
 }
 
-void X11WindowState::requestSending()
+void X11WindowState::markBeforeSizeRequest()
 {
     if (!m_connection) {
         return;

@@ -50,7 +50,7 @@ public:
     bool pointerButtonHeld() const;
 
     // Marks the point just before the program sends a size request.
-    void requestSending();
+    void markBeforeSizeRequest();
     // Asks the window manager for a size in device pixels directly, for
     // when Qt already believes the window has it and would ask for nothing.
     void sendSizeRequest(const QSize &devicePixels);
@@ -67,7 +67,7 @@ signals:
     // refuse a request (the size the window already had, which Qt by then
     // no longer believes), so the window would never hear of it.
     // `afterRequest` says whether the server made the event after it had
-    // the window's latest request (see requestSending()): one made before
+    // the window's latest request (see markBeforeSizeRequest()): one made before
     // cannot answer it, however late it arrives.
     void configured(const QSize &devicePixels, bool afterRequest);
 
