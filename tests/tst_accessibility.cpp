@@ -66,6 +66,8 @@ private Q_SLOTS:
     void meaningBoxIsNamedByPositionAndReadsItsMeaning();
     void windowOpensWithTheKeyboardOnThePastSlot();
     void spaceOnAFocusedSlotTurnsItsCard();
+    void keysOnAFocusedSlotTurnItOrLeaveTheFocusWhereItIs_data();
+    void keysOnAFocusedSlotTurnItOrLeaveTheFocusWhereItIs();
     void saveWindowIsADialogNamedByItsTitle();
     void saveDialogTakesTheKeyboardOnAppendWheneverItIsShown();
     void keyboardComesBackToTheMainWindowWhenTheDialogGoes();
@@ -134,18 +136,35 @@ void TestAccessibility::slotIsAButtonThatTurnsItsCardWhenPressed()
     test::TestWindow t(test::dealScript({1, 1, 1}, {5, 0, 17}));
     CardsF &w = *t.window;
     test::CardsFView v(w);
+    QVERIFY(t.showActive());
     QAccessibleInterface *slot = QAccessible::queryAccessibleInterface(v.slot(1));
     QVERIFY(slot);
     QCOMPARE(slot->role(), QAccessible::Button);
-    QVERIFY(slot->state().focusable);
+    QCOMPARE(slot->text(QAccessible::Name), QStringLiteral("Present card, face down"));
+    QCOMPARE(slot->text(QAccessible::Description), QString());
+    // A plain button: nothing to check, nothing held down, not greyed out.
+    const QAccessible::State face = slot->state();
+    QVERIFY(face.focusable);
+    QVERIFY(!face.focused);
+    QVERIFY(!face.checkable);
+    QVERIFY(!face.pressed);
+    QVERIFY(!face.disabled);
+    QVERIFY(!face.invisible);
+    v.slot(1)->setFocus();
+    QVERIFY(slot->state().focused);
+    QCOMPARE(QAccessible::queryAccessibleInterface(&w)->focusChild(), slot);
+
     QAccessibleActionInterface *actions = slot->actionInterface();
     QVERIFY(actions);
-    QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
-
+    QCOMPARE(actions->actionNames().value(0), QAccessibleActionInterface::pressAction());
     actions->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(v.reading().FaceUp[1], qint16(-1));
+    // Pressed from the bus, the button shows itself held down a moment
+    // before it clicks.
+    QTRY_COMPARE(v.reading().FaceUp[1], qint16(-1));
     QCOMPARE(v.nameLabel(1)->caption(), QStringLiteral("THE FOOL"));
     QCOMPARE(slot->text(QAccessible::Name), QStringLiteral("Present card: 0, THE FOOL"));
+    QCOMPARE(slot->text(QAccessible::Description), v.cards()[0].Meaning[Upright][1]);
+    QVERIFY(!slot->state().pressed);
     QCOMPARE(v.reading().FaceUp[0], qint16(0));
 }
 
@@ -255,6 +274,44 @@ void TestAccessibility::spaceOnAFocusedSlotTurnsItsCard()
     QCOMPARE(QApplication::focusWidget(), v.slot(2));
     QTest::keyClick(v.slot(2), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), v.meaningBox(1));
+}
+
+void TestAccessibility::keysOnAFocusedSlotTurnItOrLeaveTheFocusWhereItIs_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("keypad");
+    QTest::addColumn<bool>("turns");
+
+    QTest::newRow("Space") << int(Qt::Key_Space) << false << true;
+    QTest::newRow("Return") << int(Qt::Key_Return) << false << true;
+    QTest::newRow("Enter on the keypad") << int(Qt::Key_Enter) << true << true;
+    // A button would hand the focus to its neighbour with the arrows.
+    QTest::newRow("Left") << int(Qt::Key_Left) << false << false;
+    QTest::newRow("Right") << int(Qt::Key_Right) << false << false;
+    QTest::newRow("Up") << int(Qt::Key_Up) << false << false;
+    QTest::newRow("Down") << int(Qt::Key_Down) << false << false;
+}
+
+void TestAccessibility::keysOnAFocusedSlotTurnItOrLeaveTheFocusWhereItIs()
+{
+    QFETCH(int, key);
+    QFETCH(bool, keypad);
+    QFETCH(bool, turns);
+
+    test::TestWindow t(test::dealScript({1, 1, 1}, {5, 0, 17}));
+    CardsF &w = *t.window;
+    test::CardsFView v(w);
+    QVERIFY(t.showActive());
+    v.slot(1)->setFocus();
+    QCOMPARE(QApplication::focusWidget(), v.slot(1));
+    // The card turns as the key goes down.
+    QTest::keyPress(v.slot(1), Qt::Key(key), keypad ? Qt::KeypadModifier : Qt::NoModifier);
+    QCOMPARE(v.reading().FaceUp[1], qint16(turns ? -1 : 0));
+    QTest::keyRelease(v.slot(1), Qt::Key(key), keypad ? Qt::KeypadModifier : Qt::NoModifier);
+    QCOMPARE(v.reading().FaceUp[1], qint16(turns ? -1 : 0));
+    QCOMPARE(QApplication::focusWidget(), v.slot(1));
+    QCOMPARE(v.reading().FaceUp[0], qint16(0));
+    QCOMPARE(v.reading().FaceUp[2], qint16(0));
 }
 
 void TestAccessibility::saveWindowIsADialogNamedByItsTitle()

@@ -45,6 +45,8 @@ private Q_SLOTS:
     void showCardRendersTheSlot();
     void faceDownSlotKeepsItsLastMeaning();
     void clickingAFaceUpCardShowsItAgain();
+    void mouseTurnsACardOnlyWithALeftClickOnIt_data();
+    void mouseTurnsACardOnlyWithALeftClickOnIt();
     void reversedFaceIsTheUprightFaceTurnedPixelForPixel();
     void newReadingUsesTheClockAndTheDuplicateMark();
 };
@@ -434,6 +436,41 @@ void TestMainWindow::clickingAFaceUpCardShowsItAgain()
     QVERIFY(v.orientationLabel(1)->caption().isEmpty());
     QCOMPARE(v.meaningBox(1)->text(), v.cards()[12].Meaning[Upright][1]);
     QVERIFY(v.slot(1)->surface().image() != first);
+}
+
+void TestMainWindow::mouseTurnsACardOnlyWithALeftClickOnIt_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<bool>("releasedOnIt");
+    QTest::addColumn<bool>("turns");
+
+    QTest::newRow("left click") << int(Qt::LeftButton) << true << true;
+    // Dragged off before the release: the user changed their mind.
+    QTest::newRow("left press, released beside it") << int(Qt::LeftButton) << false << false;
+    QTest::newRow("right click") << int(Qt::RightButton) << true << false;
+    QTest::newRow("middle click") << int(Qt::MiddleButton) << true << false;
+}
+
+void TestMainWindow::mouseTurnsACardOnlyWithALeftClickOnIt()
+{
+    QFETCH(int, button);
+    QFETCH(bool, releasedOnIt);
+    QFETCH(bool, turns);
+
+    test::TestWindow t(test::dealScript({1, 1, 1}, {5, 0, 17}));
+    CardsF &w = *t.window;
+    test::CardsFView v(w);
+    QVERIFY(t.showActive());
+    PictureBox *slot = v.slot(2);
+    const auto mouseButton = Qt::MouseButton(button);
+    QTest::mousePress(slot, mouseButton, {}, slot->rect().center());
+    QCOMPARE(v.reading().FaceUp[2], qint16(0));
+    const QPoint release =
+        releasedOnIt ? slot->rect().center() : QPoint(slot->width() + 10, slot->height() / 2);
+    QTest::mouseRelease(slot, mouseButton, {}, release);
+    QCOMPARE(v.reading().FaceUp[2], qint16(turns ? -1 : 0));
+    QCOMPARE(v.nameLabel(2)->caption(), turns ? QStringLiteral("THE STAR") : QString());
+    QCOMPARE(v.reading().FaceUp[1], qint16(0));
 }
 
 void TestMainWindow::reversedFaceIsTheUprightFaceTurnedPixelForPixel()

@@ -3,12 +3,10 @@
 
 // own
 #include "platform/forms/picturebox.h"
-#include "platform/forms/pictureboxaccessible.h"
 #include "platform/forms/sunkenborder.h"
 
 // Qt
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
@@ -16,11 +14,9 @@
 namespace orvessa {
 
 PictureBox::PictureBox(QWidget *parent, int borderPixels)
-    : QWidget(parent), Control(this), m_border(borderPixels)
+    : QAbstractButton(parent), Control(this), m_border(borderPixels)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setFocusPolicy(Qt::StrongFocus);
-    PictureBoxAccessible::install();
     resizeSurface();
 }
 
@@ -95,37 +91,28 @@ void PictureBox::resizeEvent(QResizeEvent *)
     resizeSurface();
 }
 
-void PictureBox::mousePressEvent(QMouseEvent *event)
-{
-    if (event->button() == Qt::LeftButton) {
-        m_pressed = true;
-    }
-    QWidget::mousePressEvent(event);
-}
-
-void PictureBox::mouseReleaseEvent(QMouseEvent *event)
-{
-    // A click is a press and a release of the left button over the box.
-    const bool inside = rect().contains(event->position().toPoint());
-    if (event->button() == Qt::LeftButton && m_pressed) {
-        m_pressed = false;
-        if (inside) {
-            emit clicked();
-        }
-    }
-    QWidget::mouseReleaseEvent(event);
-}
-
 void PictureBox::keyPressEvent(QKeyEvent *event)
 {
     switch (event->key()) {
     case Qt::Key_Space:
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        emit clicked();
+        // The card turns as the key goes down, as it always has; a button
+        // would wait for Space to come up and take no Enter at all.
+        if (!event->isAutoRepeat()) {
+            click();
+        }
+        return;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        // A button hands the focus on with the arrows; the slots keep to
+        // the tab order alone.
+        QWidget::keyPressEvent(event);
         return;
     default:
-        QWidget::keyPressEvent(event);
+        QAbstractButton::keyPressEvent(event);
     }
 }
 

@@ -8,15 +8,17 @@
 #include "platform/forms/drawingsurface.h"
 
 // Qt
+#include <QAbstractButton>
 #include <QCursor>
-#include <QWidget>
 
 namespace orvessa {
 
 // A picture box: a persistent drawing surface inside an optional sunken
 // border. Painting coordinates start at the inner top-left corner; what
-// falls beyond the drawing area is clipped.
-class PictureBox : public QWidget, public Control {
+// falls beyond the drawing area is clipped. Clicking it is what it is there
+// for, so it is a button: Qt gives it the click, the focus and the way a
+// screen reader sees and presses it.
+class PictureBox : public QAbstractButton, public Control {
     Q_OBJECT
 public:
     // Pointer kinds: the platform's default, or the box's own pointer picture.
@@ -38,15 +40,10 @@ public:
 
     const DrawingSurface &surface() const { return m_surface; }
 
-signals:
-    void clicked();
-
 protected:
     void geometryApplied() override { resizeSurface(); }
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
@@ -56,7 +53,6 @@ private:
     QCursor m_mouseIcon;
     int m_border;
     int m_pointerKind = DefaultPointer;
-    bool m_pressed = false;
 };
 
 } // namespace orvessa
