@@ -6,13 +6,11 @@
 #include "platform/services/clock.h"
 #include "reading/catalogue.h"
 #include "reading/deal.h"
-#include "reading/readingoptions.h"
 
 namespace orvessa {
 
-ReadingSession::ReadingSession(const ReadingOptions &options, RandomSource &random,
-                               const Clock &clock)
-    : m_options(options), m_random(random), m_clock(clock)
+ReadingSession::ReadingSession(RandomSource &random, const Clock &clock)
+    : m_random(random), m_clock(clock)
 {}
 
 void ReadingSession::loadCards()
@@ -20,10 +18,9 @@ void ReadingSession::loadCards()
     LoadCards(Cards);
 }
 
-void ReadingSession::deal()
+void ReadingSession::deal(bool duplicatesAllowed)
 {
-    dealReading(m_state, m_random, secondsSinceMidnight(m_clock.now()),
-                m_options.duplicatesAllowed());
+    dealReading(m_state, m_random, secondsSinceMidnight(m_clock.now()), duplicatesAllowed);
 }
 
 void ReadingSession::turn(int index)
@@ -31,9 +28,9 @@ void ReadingSession::turn(int index)
     m_state.FaceUp[index] = -1;
 }
 
-SlotView ReadingSession::view(int index) const
+SlotView ReadingSession::view(int index, bool reversalAllowed) const
 {
-    return viewSlot(m_state, Cards, index, m_options.reversalAllowed());
+    return viewSlot(m_state, Cards, index, reversalAllowed);
 }
 
 } // namespace orvessa

@@ -12,32 +12,33 @@ namespace orvessa {
 
 class Clock;
 class RandomSource;
-class ReadingOptions;
 
 // The reading on the table and the catalogue it is read from, with no
 // widgets: the window forwards the user's deals and turns here and shows
-// what view() says. The options are read through the menu at the moment
-// they matter, so toggling one changes nothing until the next deal or
-// rendering.
+// what view() says. The switches are handed in by the caller, read from
+// their check marks at the moment of the call, so the session keeps no copy
+// that could disagree with the menu and toggling one changes nothing until
+// the next deal or rendering.
 class ReadingSession {
 public:
-    ReadingSession(const ReadingOptions &options, RandomSource &random, const Clock &clock);
+    ReadingSession(RandomSource &random, const Clock &clock);
 
     // Fills the catalogue; the window does it once, at load.
     void loadCards();
     // A new reading, reseeded from the time of day, all three slots face
-    // down.
-    void deal();
+    // down; with duplicates allowed the same card may come up in more than
+    // one slot.
+    void deal(bool duplicatesAllowed);
     // Turns slot `index` face up. A face-up card stays face up.
     void turn(int index);
-    // What slot `index` shows as the reading and the Reversal option stand.
-    SlotView view(int index) const;
+    // What slot `index` shows as the reading stands; a card whose flag says
+    // so shows reversed only while reversal is allowed.
+    SlotView view(int index, bool reversalAllowed) const;
 
     const ReadingState &state() const { return m_state; }
     const CardCatalogue &cards() const { return Cards; }
 
 private:
-    const ReadingOptions &m_options;
     RandomSource &m_random;
     const Clock &m_clock;
     CardCatalogue Cards;

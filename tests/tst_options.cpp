@@ -9,6 +9,7 @@
 #include "window/deck.h"
 
 // Qt
+#include <QSignalSpy>
 #include <QTest>
 
 // std
@@ -137,6 +138,8 @@ private Q_SLOTS:
     void reversalUncheckedTakesEffectWhenTheSlotIsRenderedAgain();
     void duplicateUncheckedTakesEffectAtTheNextDeal();
     void mousePointerSwitchesAtOnce();
+    void aClickMovesItsMarkOnce_data();
+    void aClickMovesItsMarkOnce();
 };
 
 void TestOptions::backgroundEntriesColourWindowAndMeaningBoxes_data()
@@ -461,6 +464,34 @@ void TestOptions::mousePointerSwitchesAtOnce()
             }
         }
         QVERIFY(!w.clientArea()->testAttribute(Qt::WA_SetCursor));
+    }
+}
+
+void TestOptions::aClickMovesItsMarkOnce_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("Reversal") << QStringLiteral("Reversal");
+    QTest::newRow("Duplicate") << QStringLiteral("Duplicate");
+    QTest::newRow("Mouse Pointer") << QStringLiteral("Mouse Pointer");
+}
+
+// Catches a click whose mark is moved by Qt and then moved again by the
+// program, which ends where a single flip would but tells everyone who
+// watches the mark (a screen reader among them) of every step.
+void TestOptions::aClickMovesItsMarkOnce()
+{
+    QFETCH(QString, caption);
+
+    test::TestWindow t;
+    test::CardsFView v(*t.window);
+    QAction *action = v.entry({"Options", caption});
+    QSignalSpy moves(action, &QAction::toggled);
+    for (bool mark : {false, true}) {
+        moves.clear();
+        action->trigger();
+        QCOMPARE(action->isChecked(), mark);
+        QCOMPARE(moves.count(), 1);
+        QCOMPARE(moves.first().first().toBool(), mark);
     }
 }
 

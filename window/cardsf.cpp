@@ -6,7 +6,6 @@
 #include "orvessa/version.h"
 #include "platform/forms/announcer.h"
 #include "platform/forms/label.h"
-#include "platform/forms/menuentry.h"
 #include "platform/forms/picturebox.h"
 #include "platform/forms/rounding.h"
 #include "platform/forms/textbox.h"
@@ -52,7 +51,7 @@ double columnLeft(int index)
 } // namespace
 
 CardsF::CardsF(const Services &services, QWidget *parent)
-    : Form(parent), m_services(services), m_session(*this, *services.random, *services.clock)
+    : Form(parent), m_services(services), m_session(*services.random, *services.clock)
 {
     setWindowTitle(QStringLiteral("Orvessa Tarot - v") + QLatin1String(OrvessaVersion));
     setDesignPosition(1890, 795);
@@ -165,7 +164,7 @@ QAction *CardsF::addEntry(QMenu *menu, const char *name, const QString &caption,
     QAction *entry = menu->addAction(caption);
     entry->setObjectName(QLatin1String(name));
     if (handler) {
-        bindClick(entry, [this, handler] { (this->*handler)(); });
+        connect(entry, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
     }
     return entry;
 }
@@ -182,10 +181,12 @@ void CardsF::createMenus()
 
     QMenu *options = bar->addMenu(QStringLiteral("Options"));
     options->setObjectName(QStringLiteral("options"));
-    OpReversal =
-        addEntry(options, "OpReversal", QStringLiteral("Reversal"), &CardsF::OpReversal_Click);
-    OpDuplicate =
-        addEntry(options, "OpDuplicate", QStringLiteral("Duplicate"), &CardsF::OpDuplicate_Click);
+    // A click on a checkable entry inverts its mark by itself, before the
+    // entry reports the click: that is the whole of what Reversal and
+    // Duplicate do, so they need no handler, and Mouse Pointer's handler
+    // finds the mark already moved.
+    OpReversal = addEntry(options, "OpReversal", QStringLiteral("Reversal"), nullptr);
+    OpDuplicate = addEntry(options, "OpDuplicate", QStringLiteral("Duplicate"), nullptr);
     OpMouse = addEntry(options, "OpMouse", QStringLiteral("Mouse Pointer"), &CardsF::OpMouse_Click);
     for (QAction *entry : {OpReversal, OpDuplicate, OpMouse}) {
         entry->setCheckable(true);
@@ -272,7 +273,8 @@ void CardsF::ShowCard(int Index)
     PictureBox *slot = CardUse[Index];
     const double W = slot->widthTwips();
     const double H = slot->heightTwips();
-    const SlotView view = m_session.view(Index);
+    // Reversal is read here, at every rendering, never remembered.
+    const SlotView view = m_session.view(Index, OpReversal->isChecked());
     // Qt announces every assignment to a screen reader, and a resize renders
     // every slot several times over: tell it only of a real change.
     if (const QString name = slotAccessibleName(Index, view); name != slot->accessibleName()) {
@@ -331,7 +333,7 @@ void CardsF::DealCards()
     if (m_announcer) {
         m_announcer->withdraw();
     }
-    m_session.deal();
+    m_session.deal(OpDuplicate->isChecked());
     for (int s = 0; s < SlotCount; ++s) {
         ShowCard(s);
     }
@@ -347,16 +349,6 @@ void CardsF::FileSave_Click()
     SaveTXT::showFor(*this, *this, m_services);
 }
 
-bool CardsF::reversalAllowed() const
-{
-    return OpReversal->isChecked();
-}
-
-bool CardsF::duplicatesAllowed() const
-{
-    return OpDuplicate->isChecked();
-}
-
 QString CardsF::caption() const
 {
     return windowTitle();
@@ -368,21 +360,8 @@ SlotTexts CardsF::slotTexts(int index) const
             Cdescript[index]->text()};
 }
 
-// The reading options only move their marks: the slot rendering reads
-// Reversal and the deal reads Duplicate when they next run.
-void CardsF::OpReversal_Click()
-{
-    OpReversal->setChecked(!OpReversal->isChecked());
-}
-
-void CardsF::OpDuplicate_Click()
-{
-    OpDuplicate->setChecked(!OpDuplicate->isChecked());
-}
-
 void CardsF::OpMouse_Click()
 {
-    OpMouse->setChecked(!OpMouse->isChecked());
     const int kind = OpMouse->isChecked() ? PictureBox::CustomPointer : PictureBox::DefaultPointer;
     for (PictureBox *slot : CardUse) {
         slot->setMousePointer(kind);

@@ -7,7 +7,6 @@
 #include "platform/forms/form.h"
 #include "platform/services/services.h"
 #include "reading/cardinfo.h"
-#include "reading/readingoptions.h"
 #include "reading/readingsession.h"
 #include "report/readingsource.h"
 #include "window/backgrounds.h"
@@ -40,7 +39,7 @@ class CardsFView;
 // user's deals and turns. Creating the window loads it (Form_Load); showing
 // it raises the first resize pass. docs/names.md maps each control's name
 // to what it is and each user action to its handler.
-class CardsF : public Form, private ReadingOptions, private ReadingSource {
+class CardsF : public Form, private ReadingSource {
     Q_OBJECT
 public:
     explicit CardsF(const Services &services, QWidget *parent = nullptr);
@@ -60,8 +59,6 @@ private:
     void CardUse_Click(int Index);
     void FileNew_Click();
     void FileSave_Click();
-    void OpReversal_Click();
-    void OpDuplicate_Click();
     void OpMouse_Click();
     void OpBackRed_Click();
     void OpBackGreen_Click();
@@ -91,9 +88,6 @@ private:
     void TileBackground(qint16 tile);
     void chooseBackground(Background entry);
 
-    // ReadingOptions: the check marks are the switches' only store.
-    bool reversalAllowed() const override;
-    bool duplicatesAllowed() const override;
     // ReadingSource: what the slots show, stale text included.
     QString caption() const override;
     SlotTexts slotTexts(int index) const override;
@@ -106,7 +100,9 @@ private:
     std::array<Label *, SlotCount> Cnum{};
     std::array<Label *, SlotCount> Ctense{};
 
-    // The switches, whose check marks the handlers and the reading read.
+    // The switches. Their check marks are their only store: Qt moves a mark
+    // when its entry is clicked, and the deal, the slot rendering and the
+    // pointer handler read it when they run.
     // Every menu entry, separators included, carries its design name
     // (FileNew, OpBackLine ...) as its object name.
     QAction *OpReversal = nullptr;
