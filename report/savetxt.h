@@ -29,10 +29,10 @@ class SaveTXTView;
 // it; its close box destroys it. It keeps nothing between presses: each
 // press reads what the main window shows afresh.
 //
-// A QDialog for what Qt gives every dialog (a screen reader meets it as
-// one), with the habits this one must not have switched off: it is never
-// modal, stays where it was placed, has no default button, and neither
-// Enter nor Escape stands for any of its buttons.
+// A QDialog, so that a screen reader meets it as a dialog. The habits of a
+// QDialog that this one must not have are off: it is never modal, stays
+// where it was placed, has no default button, and neither Enter nor Escape
+// stands for any of its buttons.
 class SaveTXT : public QDialog {
     Q_OBJECT
 public:
