@@ -3,7 +3,6 @@
 
 // own
 #include "report/savetxt.h"
-#include "platform/forms/dialogaccessible.h"
 #include "platform/forms/twips.h"
 #include "platform/services/clipboardservice.h"
 #include "platform/services/clock.h"
@@ -15,6 +14,7 @@
 // Qt
 #include <QCloseEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
 
 // std
 #include <limits>
@@ -83,7 +83,7 @@ SaveTXT *SaveTXT::showFor(QWidget &owner, const ReadingSource &source, const Ser
 }
 
 SaveTXT::SaveTXT(QWidget &owner, const ReadingSource &source, const Services &services)
-    : QWidget(&owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    : QDialog(&owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       m_source(source), m_services(services)
 {
@@ -91,7 +91,8 @@ SaveTXT::SaveTXT(QWidget &owner, const ReadingSource &source, const Services &se
     // ends with the main window whether this one is shown or hidden.
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_QuitOnClose, false);
-    DialogAccessible::announce(this);
+    // Placed before it is first shown, so that Qt does not centre it over
+    // the main window.
     move(twipsToPixelsX(4545), twipsToPixelsY(2025));
     setFixedSize(twipsToPixelsX(3165), twipsToPixelsY(3180));
 
@@ -167,13 +168,26 @@ void SaveTXT::Command1_Click(int Index)
     hideReturningKeyboard();
 }
 
+void SaveTXT::keyPressEvent(QKeyEvent *event)
+{
+    // Escape would close a QDialog; here it leaves the dialog as it is.
+    // Enter has no default button to press and does nothing either.
+    if (event->matches(QKeySequence::Cancel)) {
+        event->ignore();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
 void SaveTXT::closeEvent(QCloseEvent *event)
 {
     m_closed = true;
     if (isActiveWindow()) {
         parentWidget()->activateWindow();
     }
-    QWidget::closeEvent(event);
+    // The close box rejects the dialog, which hides it; being closed, it
+    // is then destroyed.
+    QDialog::closeEvent(event);
 }
 
 void SaveTXT::hideReturningKeyboard()

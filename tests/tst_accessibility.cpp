@@ -7,6 +7,7 @@
 #include "reading/slotname.h"
 #include "report/savetxt.h"
 #include "support/dealscript.h"
+#include "support/savetxtview.h"
 #include "support/testwindow.h"
 
 // Qt
@@ -321,7 +322,8 @@ void TestAccessibility::saveWindowIsADialogNamedByItsTitle()
     test::CardsFView v(w);
     w.show();
     v.saveAsText();
-    SaveTXT *dialog = SaveTXT::of(w);
+    test::SaveTXTView d(w);
+    SaveTXT *dialog = d.dialog();
     QVERIFY(dialog);
     QVERIFY(QTest::qWaitForWindowExposed(dialog));
     QAccessibleInterface *window = QAccessible::queryAccessibleInterface(dialog);
@@ -353,29 +355,30 @@ void TestAccessibility::saveDialogTakesTheKeyboardOnAppendWheneverItIsShown()
     QVERIFY(t.showActive());
 
     v.saveAsText();
-    SaveTXT *dialog = SaveTXT::of(w);
+    test::SaveTXTView d(w);
+    SaveTXT *dialog = d.dialog();
     QVERIFY(dialog);
     QTRY_COMPARE(QApplication::activeWindow(), dialog);
-    QCOMPARE(QApplication::focusWidget(), dialog->Command1[0]);
-    QTest::keyClick(dialog->Command1[0], Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), dialog->Command1[1]);
+    QCOMPARE(QApplication::focusWidget(), d.button(0));
+    QTest::keyClick(d.button(0), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), d.button(1));
 
     // Still open, behind the main window.
     QApplication::setActiveWindow(&w);
     QTRY_COMPARE(QApplication::activeWindow(), &w);
     v.saveAsText();
-    QCOMPARE(SaveTXT::of(w), dialog);
+    QCOMPARE(test::SaveTXTView(w).dialog(), dialog);
     QTRY_COMPARE(QApplication::activeWindow(), dialog);
-    QCOMPARE(QApplication::focusWidget(), dialog->Command1[0]);
+    QCOMPARE(QApplication::focusWidget(), d.button(0));
 
     // Hidden by a button, then shown again.
-    dialog->Command1[2]->click();
+    d.button(2)->click();
     QVERIFY(!dialog->isVisible());
     v.saveAsText();
     QTRY_COMPARE(QApplication::activeWindow(), dialog);
-    QCOMPARE(QApplication::focusWidget(), dialog->Command1[0]);
+    QCOMPARE(QApplication::focusWidget(), d.button(0));
     // Still no button for Enter: Space presses the focused one.
-    for (CommandButton *button : dialog->Command1) {
+    for (CommandButton *button : d.buttons()) {
         QVERIFY(!button->isDefault());
         QVERIFY(!button->autoDefault());
     }
@@ -393,14 +396,15 @@ void TestAccessibility::keyboardComesBackToTheMainWindowWhenTheDialogGoes()
     // Hidden by Cancel, and closed by its close box.
     for (bool closeBox : {false, true}) {
         v.saveAsText();
-        SaveTXT *dialog = SaveTXT::of(w);
+        test::SaveTXTView d(w);
+        SaveTXT *dialog = d.dialog();
         QTRY_COMPARE(QApplication::activeWindow(), dialog);
         if (closeBox) {
             dialog->close();
         } else {
-            QTest::keyClick(dialog->Command1[0], Qt::Key_Tab);
-            QTest::keyClick(dialog->Command1[1], Qt::Key_Tab);
-            QTest::keyClick(dialog->Command1[2], Qt::Key_Space);
+            QTest::keyClick(d.button(0), Qt::Key_Tab);
+            QTest::keyClick(d.button(1), Qt::Key_Tab);
+            QTest::keyClick(d.button(2), Qt::Key_Space);
             QVERIFY(!dialog->isVisible());
         }
         QTRY_COMPARE(QApplication::activeWindow(), &w);

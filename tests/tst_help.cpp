@@ -4,6 +4,7 @@
 // own
 #include "report/savetxt.h"
 #include "support/dealscript.h"
+#include "support/savetxtview.h"
 #include "support/testwindow.h"
 #include "window/deck.h"
 
@@ -288,7 +289,7 @@ void TestHelp::savingAfterTheDemonstrationReportsWhatItLeft()
     v.turnSlot(0);
     v.showInstructions();
     v.saveAsText();
-    SaveTXT::of(w)->Command1_Click(1);
+    test::SaveTXTView(w).press(1);
 
     const QStringList lines = t.clipboard.text.split(QStringLiteral("\r\n"));
     QFile file(QStringLiteral("Orvessa Tarot.txt"));

@@ -6,6 +6,7 @@
 #include "platform/services/clock.h"
 #include "report/savetxt.h"
 #include "support/dealscript.h"
+#include "support/savetxtview.h"
 #include "support/scratchfolder.h"
 #include "support/testwindow.h"
 
@@ -260,10 +261,11 @@ void TestReport::savesWhatTheWindowShows()
         } else if (step.startsWith(QLatin1String("turn "))) {
             v.turnSlot(step.mid(5).toInt());
         } else {
-            SaveTXT *dialog = SaveTXT::of(w);
+            test::SaveTXTView d(w);
+            SaveTXT *dialog = d.dialog();
             QVERIFY(dialog);
             QVERIFY(dialog->isVisible());
-            dialog->Command1[buttons.indexOf(step)]->click();
+            d.button(buttons.indexOf(step))->click();
             QVERIFY(dialog->isHidden());
         }
     }
@@ -291,7 +293,7 @@ void TestReport::dateAndTimeComeFromOneReadingOfTheClock()
     v.saveAsText();
     const int readsBefore = clock.reads;
     const QDateTime pressed = clock.start.addSecs(readsBefore);
-    SaveTXT::of(w)->Command1_Click(0);
+    test::SaveTXTView(w).press(0);
     QCOMPARE(clock.reads, readsBefore + 1);
 
     // The press straddles midnight: date and time must both be the year's
@@ -341,15 +343,16 @@ void TestReport::failedSaveKeepsTheOldFileAndTellsTheUser()
     CardsF &w = *t.window;
     test::CardsFView v(w);
     v.saveAsText();
-    SaveTXT *dialog = SaveTXT::of(w);
+    test::SaveTXTView d(w);
+    SaveTXT *dialog = d.dialog();
     QVERIFY(dialog);
     if (directory) {
-        dialog->Command1[button]->click();
+        d.button(button)->click();
     } else {
         // A few bytes past what the file holds: the write starts and then
         // comes back short.
         const FileSizeLimit limit(rlim_t(before.size() + 10));
-        dialog->Command1[button]->click();
+        d.button(button)->click();
     }
 
     // Nothing lost: the old content, the folder's listing (no temporary file
@@ -385,7 +388,7 @@ void TestReport::failedSaveKeepsTheOldFileAndTellsTheUser()
     if (directory) {
         QVERIFY(QDir(filePath()).removeRecursively());
     }
-    dialog->Command1[button]->click();
+    d.button(button)->click();
     QVERIFY(dialog->isHidden());
     QCOMPARE(int(t.messages.shown.size()), 1);
     const QByteArray kept = button == 0 && !directory ? before : QByteArray();
@@ -397,25 +400,26 @@ void TestReport::dialogStartsAsDesigned()
     test::TestWindow t;
     CardsF &w = *t.window;
     test::CardsFView v(w);
-    QVERIFY(!SaveTXT::of(w));
+    QVERIFY(!test::SaveTXTView(w).dialog());
     v.saveAsText();
-    SaveTXT *dialog = SaveTXT::of(w);
+    test::SaveTXTView d(w);
+    SaveTXT *dialog = d.dialog();
     QVERIFY(dialog);
     QVERIFY(dialog->isVisible());
 
     QCOMPARE(dialog->windowTitle(), QStringLiteral("Save as Text File"));
-    QCOMPARE(dialog->Label1->caption(),
+    QCOMPARE(d.explanation()->caption(),
              QStringLiteral("This will save the current reading to the 'Orvessa Tarot.TXT' Text "
                             "File in the current directory (where this program is).\r\n\r\n"
                             "You can either APPEND (add on to) or REPLACE the current file.\r\n"
                             "\r\nThe text will also be copied to the Clipboard and can be pasted "
                             "using the 'paste' command in any program.\r\n"));
-    QVERIFY(dialog->Label1->wordWrap());
+    QVERIFY(d.explanation()->wordWrap());
     // Whatever the desktop's font, none of the text is cut off.
-    const QRect needed = QFontMetrics(dialog->Label1->font())
-                             .boundingRect(QRect(0, 0, dialog->Label1->width(), 10000),
-                                           Qt::TextWordWrap, dialog->Label1->caption());
-    QVERIFY(needed.height() <= dialog->Label1->height());
+    const QRect needed = QFontMetrics(d.explanation()->font())
+                             .boundingRect(QRect(0, 0, d.explanation()->width(), 10000),
+                                           Qt::TextWordWrap, d.explanation()->caption());
+    QVERIFY(needed.height() <= d.explanation()->height());
 
     // A fixed-size tool window of the main window: no taskbar entry, a
     // close box, no minimise or maximise box, and modeless.
@@ -431,15 +435,19 @@ void TestReport::dialogStartsAsDesigned()
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
     QCOMPARE(dialog->windowModality(), Qt::NonModal);
     QVERIFY(!dialog->testAttribute(Qt::WA_QuitOnClose));
+    // At its own place on the screen, not centred over the main window,
+    // and there again when shown after a button hid it.
+    const QPoint place(twipsToPixelsX(4545), twipsToPixelsY(2025));
+    QCOMPARE(dialog->pos(), place);
 
-    QCOMPARE(dialog->Label1->leftTwips(), 120.0);
-    QCOMPARE(dialog->Label1->topTwips(), 120.0);
-    QCOMPARE(dialog->Label1->widthTwips(), 2895.0);
-    QCOMPARE(dialog->Label1->heightTwips(), 2295.0);
+    QCOMPARE(d.explanation()->leftTwips(), 120.0);
+    QCOMPARE(d.explanation()->topTwips(), 120.0);
+    QCOMPARE(d.explanation()->widthTwips(), 2895.0);
+    QCOMPARE(d.explanation()->heightTwips(), 2295.0);
     const QStringList captions = {QStringLiteral("Append"), QStringLiteral("Replace"),
                                   QStringLiteral("Cancel")};
     for (int i = 0; i < 3; ++i) {
-        const CommandButton *button = dialog->Command1[i];
+        const CommandButton *button = d.button(i);
         QCOMPARE(button->caption(), captions[i]);
         QCOMPARE(button->leftTwips(), double(1080 * i));
         QCOMPARE(button->topTwips(), 2640.0);
@@ -447,8 +455,13 @@ void TestReport::dialogStartsAsDesigned()
         QCOMPARE(button->heightTwips(), 375.0);
         QCOMPARE(button->geometry(), twipsToPixelRect(1080 * i, 2640, 975, 375));
     }
-    QCOMPARE(dialog->Command1[0]->nextInFocusChain(), dialog->Command1[1]);
-    QCOMPARE(dialog->Command1[1]->nextInFocusChain(), dialog->Command1[2]);
+    QCOMPARE(d.button(0)->nextInFocusChain(), d.button(1));
+    QCOMPARE(d.button(1)->nextInFocusChain(), d.button(2));
+
+    d.button(2)->click();
+    v.saveAsText();
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(dialog->pos(), place);
 }
 
 void TestReport::oneDialogHiddenByItsButtonsDestroyedByItsCloseBox()
@@ -457,17 +470,17 @@ void TestReport::oneDialogHiddenByItsButtonsDestroyedByItsCloseBox()
     CardsF &w = *t.window;
     test::CardsFView v(w);
     v.saveAsText();
-    QPointer<SaveTXT> first = SaveTXT::of(w);
+    QPointer<SaveTXT> first = test::SaveTXTView(w).dialog();
     v.saveAsText();
-    QCOMPARE(SaveTXT::of(w), first.data());
+    QCOMPARE(test::SaveTXTView(w).dialog(), first.data());
     QCOMPARE(w.findChildren<SaveTXT *>().size(), 1);
 
     // Each button hides the dialog and keeps it for the next use.
     for (int button = 0; button < 3; ++button) {
-        first->Command1[button]->click();
+        test::SaveTXTView(w).button(button)->click();
         QVERIFY(first && first->isHidden());
         v.saveAsText();
-        QCOMPARE(SaveTXT::of(w), first.data());
+        QCOMPARE(test::SaveTXTView(w).dialog(), first.data());
         QVERIFY(first->isVisible());
     }
     const QByteArray saved = contentOf(filePath());
@@ -476,9 +489,9 @@ void TestReport::oneDialogHiddenByItsButtonsDestroyedByItsCloseBox()
     // The close box destroys it, writing nothing; the next use creates a
     // fresh one even before the old one is gone.
     QVERIFY(first->close());
-    QVERIFY(!SaveTXT::of(w));
+    QVERIFY(!test::SaveTXTView(w).dialog());
     v.saveAsText();
-    QPointer<SaveTXT> second = SaveTXT::of(w);
+    QPointer<SaveTXT> second = test::SaveTXTView(w).dialog();
     QVERIFY(second && second != first);
     QVERIFY(second->isVisible());
     QCOMPARE(second->windowTitle(), QStringLiteral("Save as Text File"));
@@ -496,8 +509,9 @@ void TestReport::enterAndEscapeDoNotPressAButton()
     CardsF &w = *t.window;
     test::CardsFView v(w);
     v.saveAsText();
-    SaveTXT *dialog = SaveTXT::of(w);
-    for (CommandButton *button : dialog->Command1) {
+    test::SaveTXTView d(w);
+    SaveTXT *dialog = d.dialog();
+    for (CommandButton *button : d.buttons()) {
         for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
             QTest::keyClick(button, key);
         }
@@ -507,7 +521,7 @@ void TestReport::enterAndEscapeDoNotPressAButton()
     QVERIFY(!QFileInfo::exists(filePath()));
 
     // The keys do reach the buttons: Space presses one.
-    QTest::keyClick(dialog->Command1[0], Qt::Key_Space);
+    QTest::keyClick(d.button(0), Qt::Key_Space);
     QVERIFY(dialog->isHidden());
     QVERIFY(QFileInfo::exists(filePath()));
 }
@@ -528,7 +542,7 @@ void TestReport::dialogNeverKeepsTheProgramRunning()
     w.show();
     v.saveAsText();
     if (hidden) {
-        SaveTXT::of(w)->Command1_Click(2);
+        test::SaveTXTView(w).press(2);
     }
 
     bool stuck = false;

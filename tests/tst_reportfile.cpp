@@ -16,6 +16,7 @@
 #include "report/savetxt.h"
 #include "support/cardsfview.h"
 #include "support/faultyfilesystem.h"
+#include "support/savetxtview.h"
 #include "support/scratchfolder.h"
 #include "support/testwindow.h"
 
@@ -89,8 +90,11 @@ struct FaultyDisk {
         services.reportFile = &reportFile;
         window = std::make_unique<CardsF>(services);
         test::CardsFView(*window).saveAsText();
-        dialog = SaveTXT::of(*window);
+        dialog = test::SaveTXTView(*window).dialog();
     }
+
+    // Button 0 "Append", 1 "Replace" or 2 "Cancel" of the open dialog.
+    CommandButton *button(int index) const { return test::SaveTXTView(*window).button(index); }
 
     // The bytes a save adds: the report the clipboard took, and a line break.
     QByteArray reportBytes() const { return stand.clipboard.text.toUtf8() + "\r\n"; }
@@ -204,7 +208,7 @@ void TestReportFile::failingDiskNeverLosesTheEarlierReport()
     f.disk.readOnlyFiles = readOnly;
     f.disk.renameError = renameRefused ? EPERM : 0;
     f.disk.faultAfterRename = renameRefused;
-    f.dialog->Command1[button]->click();
+    f.button(button)->click();
     QCOMPARE(f.disk.renames(), renameRefused ? 1 : 0);
 
     // The earlier report byte for byte, and no temporary file left behind.
@@ -226,7 +230,7 @@ void TestReportFile::failingDiskNeverLosesTheEarlierReport()
     f.disk.refuseFolderChanges = false;
     f.disk.readOnlyFiles = false;
     f.disk.renameError = 0;
-    f.dialog->Command1[button]->click();
+    f.button(button)->click();
     QVERIFY(f.dialog->isHidden());
     QCOMPARE(int(f.stand.messages.shown.size()), 1);
     const QByteArray kept = button == Append ? before : QByteArray();
@@ -259,7 +263,7 @@ void TestReportFile::folderThatRefusesChangesStillSaves()
     FaultyDisk f;
     f.disk.refuseFolderChanges = !renameOnly;
     f.disk.renameError = renameOnly ? EPERM : 0;
-    f.dialog->Command1[button]->click();
+    f.button(button)->click();
 
     // The same bytes as in any folder, and the dialog hides as always.
     QVERIFY(f.stand.messages.shown.empty());
@@ -295,7 +299,7 @@ void TestReportFile::folderThatFailsToFlushIsReported()
     }
     FaultyDisk f;
     f.disk.fault = Fault::FolderSync;
-    f.dialog->Command1[button]->click();
+    f.button(button)->click();
 
     QCOMPARE(f.dialog->isHidden(), saved);
     QCOMPARE(int(f.stand.messages.shown.size()), saved ? 0 : 1);
@@ -334,7 +338,7 @@ void TestReportFile::replaceKeepsPermissionsAndLinks()
     QVERIFY(QFile::link(QStringLiteral("notes/reading.txt"), filePath()));
 
     FaultyDisk f;
-    f.dialog->Command1[Replace]->click();
+    f.button(Replace)->click();
     QVERIFY(f.dialog->isHidden());
 
     QVERIFY(QFileInfo(filePath()).isSymLink());
@@ -360,7 +364,7 @@ void TestReportFile::linkToAFileYetToBeMadeIsFollowed()
     QVERIFY(QFile::link(QStringLiteral("notes/reading.txt"), filePath()));
 
     FaultyDisk f;
-    f.dialog->Command1[button]->click();
+    f.button(button)->click();
     QVERIFY(f.stand.messages.shown.empty());
     QVERIFY(QFileInfo(filePath()).isSymLink());
     QCOMPARE(contentOf(m_dir->filePath(QStringLiteral("notes/reading.txt"))), f.reportBytes());
@@ -389,7 +393,7 @@ void TestReportFile::replaceKeepsTheReportsOwner()
     QVERIFY(::chmod(name.constData(), 0664) == 0);
 
     FaultyDisk f;
-    f.dialog->Command1[Replace]->click();
+    f.button(Replace)->click();
     QVERIFY(f.stand.messages.shown.empty());
     QVERIFY(f.dialog->isHidden());
 
@@ -446,7 +450,7 @@ void TestReportFile::linkInASharedFolder()
     QVERIFY(::chmod(QFile::encodeName(m_dir->path()).constData(), folderMode) == 0);
 
     FaultyDisk f;
-    f.dialog->Command1[button]->click();
+    f.button(button)->click();
 
     QVERIFY(QFileInfo(filePath()).isSymLink());
     QCOMPARE(entries(m_dir->path()), QStringList{FileName});
