@@ -111,7 +111,7 @@ class Orca(ProgramTestCase):
         self.press("Down", lambda s: "New Reading" in s, "New Reading")
         self.press("Down", lambda s: "Save as TXT" in s, "Save as TXT")
         self.press("Return",
-                   lambda s: "Save as Text File" in s and "Append push button" in s,
+                   lambda s: "Save as Text File dialog" in s and "Append push button" in s,
                    "the save dialog with the keyboard on Append")
         # Append hides it; the keyboard is back on the Future card.
         self.press("space", lambda s: future["name"] in s, "the Future card again")
