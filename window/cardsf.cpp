@@ -330,9 +330,7 @@ void CardsF::CardUse_Click(int Index)
 void CardsF::DealCards()
 {
     // What the last turn brought up is gone from the table.
-    if (m_announcer) {
-        m_announcer->withdraw();
-    }
+    m_announcer->withdraw();
     m_session.deal(OpDuplicate->isChecked());
     for (int s = 0; s < SlotCount; ++s) {
         ShowCard(s);

@@ -79,7 +79,7 @@ double Form::keptOuterWidth() const
     if (!m_shown || !sizeOwnershipFor(windowManagerState(), m_negotiation.refusedForGood()).width) {
         return 0;
     }
-    return (width() + m_frame.left() + m_frame.right()) * twipsPerPixelX();
+    return windowOuterSize().width();
 }
 
 void Form::frameAnnounced(const QMargins &devicePixels)
@@ -134,10 +134,15 @@ void Form::setOuterHeight(double twips)
 QSizeF Form::screenOuterSize() const
 {
     const SizeOwnership sides = windowManagerOwnedSides();
-    return QSizeF(sides.width ? (width() + m_frame.left() + m_frame.right()) * twipsPerPixelX()
-                              : m_outerWidth,
-                  sides.height ? (height() + m_frame.top() + m_frame.bottom()) * twipsPerPixelY()
-                               : m_outerHeight);
+    const QSizeF window = windowOuterSize();
+    return QSizeF(sides.width ? window.width() : m_outerWidth,
+                  sides.height ? window.height() : m_outerHeight);
+}
+
+QSizeF Form::windowOuterSize() const
+{
+    return QSizeF((width() + m_frame.left() + m_frame.right()) * twipsPerPixelX(),
+                  (height() + m_frame.top() + m_frame.bottom()) * twipsPerPixelY());
 }
 
 QSize Form::windowPixelsFor(double outerWidth, double outerHeight) const
@@ -423,13 +428,12 @@ void Form::takeSizeAgain()
     // keeps its exact value: re-reading it rounded to pixels would look like
     // a change of that side too, and the resize rules would let it decide.
     const QSize asSet = windowPixelsFor(m_outerWidth, m_outerHeight);
+    const QSizeF window = windowOuterSize();
     if (width() != asSet.width()) {
-        m_outerWidth =
-            static_cast<float>((width() + m_frame.left() + m_frame.right()) * twipsPerPixelX());
+        m_outerWidth = static_cast<float>(window.width());
     }
     if (height() != asSet.height()) {
-        m_outerHeight =
-            static_cast<float>((height() + m_frame.top() + m_frame.bottom()) * twipsPerPixelY());
+        m_outerHeight = static_cast<float>(window.height());
     }
     m_handledSize = size();
     runResizeHandler();

@@ -107,6 +107,8 @@ protected:
 
 private:
     QSize windowPixelsFor(double outerWidth, double outerHeight) const;
+    // The window's outer size in twips, as it stands, frame included.
+    QSizeF windowOuterSize() const;
     // The sides the window manager owns by its state alone, refusals aside.
     SizeOwnership sidesOwnedByState() const;
     WindowManagerState windowManagerState() const;
