@@ -3,13 +3,13 @@
 
 // own
 #include "orvessa/version.h"
-#include "platform/forms/displayplatform.h"
 #include "platform/services/qtclipboard.h"
 #include "platform/services/qtmessagebox.h"
 #include "platform/services/qtreportfile.h"
 #include "platform/services/services.h"
 #include "platform/services/systemclock.h"
 #include "platform/services/systemrandom.h"
+#include "platform/windowing/displayplatform.h"
 #include "window/cardsf.h"
 
 // Qt

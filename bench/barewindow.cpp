@@ -4,7 +4,7 @@
 // own
 #include "bench/barewindow.h"
 
-#include "platform/forms/designfont.h"
+#include "platform/controls/designfont.h"
 
 // Qt
 #include <QLabel>

@@ -11,7 +11,7 @@
 #include "bench/barewindow.h"
 #include "bench/cardslots.h"
 #include "bench/wholerepaint.h"
-#include "platform/forms/picturebox.h"
+#include "platform/controls/picturebox.h"
 #include "platform/services/qtclipboard.h"
 #include "platform/services/qtmessagebox.h"
 #include "platform/services/systemclock.h"

@@ -3,7 +3,7 @@
 
 // own
 #include "bench/cardslots.h"
-#include "platform/forms/picturebox.h"
+#include "platform/controls/picturebox.h"
 
 // Qt
 #include <QCoreApplication>

@@ -36,7 +36,7 @@
 #include "bench/cardslots.h"
 #include "bench/wholerepaint.h"
 #include "orvessa/version.h"
-#include "platform/forms/picturebox.h"
+#include "platform/controls/picturebox.h"
 #include "platform/services/qtclipboard.h"
 #include "platform/services/qtmessagebox.h"
 #include "platform/services/qtreportfile.h"

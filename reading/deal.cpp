@@ -3,7 +3,7 @@
 
 // own
 #include "reading/deal.h"
-#include "platform/forms/rounding.h"
+#include "platform/basics/rounding.h"
 #include "platform/services/randomsource.h"
 
 // std

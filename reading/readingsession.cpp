@@ -3,6 +3,7 @@
 
 // own
 #include "reading/readingsession.h"
+#include "platform/basics/timeofday.h"
 #include "platform/services/clock.h"
 #include "reading/catalogue.h"
 #include "reading/deal.h"

@@ -3,7 +3,7 @@
 
 // own
 #include "report/savetxt.h"
-#include "platform/forms/twips.h"
+#include "platform/drawing/twips.h"
 #include "platform/services/clipboardservice.h"
 #include "platform/services/clock.h"
 #include "platform/services/linebreak.h"

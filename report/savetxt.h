@@ -4,8 +4,8 @@
 #pragma once
 
 // own
-#include "platform/forms/commandbutton.h"
-#include "platform/forms/label.h"
+#include "platform/controls/commandbutton.h"
+#include "platform/controls/label.h"
 #include "platform/services/services.h"
 #include "report/readingreport.h"
 

@@ -22,21 +22,34 @@ cmake -S "$root/tools/artgen" -B "$side/artgen" -G Ninja -DCMAKE_EXPORT_COMPILE_
 
 status=0
 
-# Each folder of the program includes only itself and the folders below it:
-# window/ -> report/ -> reading/ -> platform/. The linker sees only what is
-# compiled, so an include of a header-only part upward would pass unseen.
+# Each folder of the program includes only itself and what is below it,
+# as its library links only the libraries below it: window/ -> report/ ->
+# reading/ -> platform/, and in platform/ windowing/ -> controls/ ->
+# drawing/ -> basics/, with services/ beside them. The linker sees only what
+# is compiled, so an include of a header-only part upward would pass
+# unseen. The reading engine links nothing of the platform: it may take
+# only header-only rules and the interfaces of the random source and the
+# clock.
 declare -A allowed=(
-    [platform]="platform"
-    [reading]="reading platform"
-    [report]="report reading platform"
-    [window]="window report reading platform orvessa"
+    [platform/basics]="platform/basics/"
+    [platform/services]="platform/services/ platform/basics/"
+    [platform/drawing]="platform/drawing/ platform/basics/"
+    [platform/controls]="platform/controls/ platform/drawing/ platform/basics/"
+    [platform/windowing]="platform/windowing/ platform/controls/ platform/drawing/ platform/basics/"
+    [reading]="reading/ platform/basics/ platform/services/randomsource.h platform/services/clock.h"
+    [report]="report/ reading/ platform/services/ platform/controls/ platform/drawing/ platform/basics/"
+    [window]="window/ report/ reading/ platform/ orvessa/"
 )
 for folder in "${!allowed[@]}"; do
     while IFS=: read -r file line text; do
         included="${text#*\"}"
-        included="${included%%/*}"
-        if [[ " ${allowed[$folder]} " != *" $included "* ]]; then
-            echo "$file:$line: $folder/ may not include $included/: $text"
+        included="${included%%\"*}"
+        permitted=0
+        for prefix in ${allowed[$folder]}; do
+            [[ "$included" == "$prefix"* ]] && permitted=1
+        done
+        if ((!permitted)); then
+            echo "$file:$line: $folder/ may not include $included: $text"
             status=1
         fi
     done < <(git grep -n -E '^#include "[^"]*/' -- "$folder/")

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // own
-#include "platform/forms/announcer.h"
+#include "platform/controls/announcer.h"
 #include "platform/services/qtmessagebox.h"
 #include "reading/slotname.h"
 #include "report/savetxt.h"

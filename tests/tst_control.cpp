@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // own
-#include "platform/forms/designfont.h"
-#include "platform/forms/label.h"
-#include "platform/forms/textbox.h"
+#include "platform/controls/designfont.h"
+#include "platform/controls/label.h"
+#include "platform/controls/textbox.h"
 
 // Qt
 #include <QApplication>

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // own
-#include "platform/forms/drawingsurface.h"
+#include "platform/drawing/drawingsurface.h"
 #include "support/dealscript.h"
 #include "support/testwindow.h"
 #include "window/backgrounds.h"

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // own
-#include "platform/forms/twips.h"
+#include "platform/drawing/twips.h"
 #include "platform/services/clock.h"
 #include "report/savetxt.h"
 #include "support/dealscript.h"

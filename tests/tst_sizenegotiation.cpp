@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // own
-#include "platform/forms/sizenegotiation.h"
+#include "platform/windowing/sizenegotiation.h"
 
 // Qt
 #include <QTest>

@@ -4,8 +4,8 @@
 #pragma once
 
 // own
-#include "platform/forms/form.h"
 #include "platform/services/services.h"
+#include "platform/windowing/form.h"
 #include "reading/cardinfo.h"
 #include "reading/readingsession.h"
 #include "report/readingsource.h"

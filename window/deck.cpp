@@ -3,7 +3,7 @@
 
 // own
 #include "window/deck.h"
-#include "platform/forms/twips.h"
+#include "platform/drawing/twips.h"
 #include "window/compiledpictures.h"
 #include "window/openingslot.h"
 

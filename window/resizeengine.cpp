@@ -3,7 +3,7 @@
 
 // own
 #include "window/resizeengine.h"
-#include "platform/forms/rounding.h"
+#include "platform/basics/rounding.h"
 
 namespace orvessa {
 

@@ -16,12 +16,6 @@ public:
     virtual QDateTime now() const = 0;
 };
 
-// Seconds since midnight with their fraction, as the deal reseeds with.
-inline float secondsSinceMidnight(const QDateTime &moment)
-{
-    return static_cast<float>(moment.time().msecsSinceStartOfDay() / 1000.0);
-}
-
 // The user's locale's short forms for a date and for a time of day.
 QString dateText(const QDateTime &moment);
 QString timeText(const QDateTime &moment);

@@ -4,9 +4,9 @@
 #pragma once
 
 // own
-#include "platform/forms/label.h"
-#include "platform/forms/picturebox.h"
-#include "platform/forms/textbox.h"
+#include "platform/controls/label.h"
+#include "platform/controls/picturebox.h"
+#include "platform/controls/textbox.h"
 #include "reading/cardinfo.h"
 #include "reading/readingstate.h"
 #include "window/cardsf.h"

@@ -4,8 +4,8 @@
 #pragma once
 
 // own
-#include "platform/forms/control.h"
-#include "platform/forms/drawingsurface.h"
+#include "platform/controls/control.h"
+#include "platform/drawing/drawingsurface.h"
 
 // Qt
 #include <QAbstractButton>

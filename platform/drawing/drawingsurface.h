@@ -4,7 +4,7 @@
 #pragma once
 
 // own
-#include "platform/forms/picture.h"
+#include "platform/drawing/picture.h"
 
 // Qt
 #include <QColor>

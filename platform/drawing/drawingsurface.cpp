@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // own
-#include "platform/forms/drawingsurface.h"
-#include "platform/forms/twips.h"
+#include "platform/drawing/drawingsurface.h"
+#include "platform/drawing/twips.h"
 
 // std
 #include <algorithm>

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // own
-#include "platform/forms/textbox.h"
+#include "platform/controls/textbox.h"
 
 namespace orvessa {
 

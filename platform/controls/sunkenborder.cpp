@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // own
-#include "platform/forms/sunkenborder.h"
+#include "platform/controls/sunkenborder.h"
 
 // Qt
 #include <QPainter>

@@ -4,7 +4,7 @@
 #pragma once
 
 // own
-#include "platform/forms/control.h"
+#include "platform/controls/control.h"
 
 // Qt
 #include <QLabel>

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // own
-#include "platform/forms/x11windowstate.h"
+#include "platform/windowing/x11windowstate.h"
 
 // Qt
 #include <QGuiApplication>

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // own
-#include "platform/forms/displayplatform.h"
+#include "platform/windowing/displayplatform.h"
 
 // Qt
 #include <QByteArray>

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // own
-#include "platform/forms/sizeowner.h"
+#include "platform/windowing/sizeownership.h"
 
 namespace orvessa {
 

@@ -4,10 +4,10 @@
 #pragma once
 
 // own
-#include "platform/forms/clientarea.h"
-#include "platform/forms/control.h"
-#include "platform/forms/sizenegotiation.h"
-#include "platform/forms/sizeowner.h"
+#include "platform/controls/control.h"
+#include "platform/drawing/clientarea.h"
+#include "platform/windowing/sizenegotiation.h"
+#include "platform/windowing/sizeownership.h"
 
 // Qt
 #include <QMainWindow>

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // own
-#include "platform/forms/sizeowner.h"
+#include "platform/windowing/sizeownership.h"
 
 // Qt
 #include <QTest>
@@ -25,14 +25,14 @@ WindowManagerState states(bool vert, bool horz, bool fullScreen = false, bool ti
 
 } // namespace
 
-class TestSizeOwner : public QObject {
+class TestSizeOwnership : public QObject {
     Q_OBJECT
 private slots:
     void windowManagerOwnsTheSidesItImposes_data();
     void windowManagerOwnsTheSidesItImposes();
 };
 
-void TestSizeOwner::windowManagerOwnsTheSidesItImposes_data()
+void TestSizeOwnership::windowManagerOwnsTheSidesItImposes_data()
 {
     QTest::addColumn<WindowManagerState>("state");
     QTest::addColumn<bool>("refused");
@@ -54,7 +54,7 @@ void TestSizeOwner::windowManagerOwnsTheSidesItImposes_data()
         << states(true, false) << true << true << true;
 }
 
-void TestSizeOwner::windowManagerOwnsTheSidesItImposes()
+void TestSizeOwnership::windowManagerOwnsTheSidesItImposes()
 {
     QFETCH(WindowManagerState, state);
     QFETCH(bool, refused);
@@ -66,5 +66,5 @@ void TestSizeOwner::windowManagerOwnsTheSidesItImposes()
     QCOMPARE(sides.height, height);
 }
 
-QTEST_APPLESS_MAIN(TestSizeOwner)
-#include "tst_sizeowner.moc"
+QTEST_APPLESS_MAIN(TestSizeOwnership)
+#include "tst_sizeownership.moc"

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // own
-#include "platform/forms/designfont.h"
+#include "platform/controls/designfont.h"
 
 // Qt
 #include <QFontDatabase>

@@ -4,7 +4,7 @@
 #pragma once
 
 // own
-#include "platform/forms/drawingsurface.h"
+#include "platform/drawing/drawingsurface.h"
 
 // Qt
 #include <QWidget>

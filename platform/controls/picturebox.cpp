@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // own
-#include "platform/forms/picturebox.h"
-#include "platform/forms/sunkenborder.h"
+#include "platform/controls/picturebox.h"
+#include "platform/controls/sunkenborder.h"
 
 // Qt
 #include <QKeyEvent>

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // own
-#include "platform/forms/commandbutton.h"
+#include "platform/controls/commandbutton.h"
 
 namespace orvessa {
 

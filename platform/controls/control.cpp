@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // own
-#include "platform/forms/control.h"
-#include "platform/forms/designfont.h"
-#include "platform/forms/twips.h"
+#include "platform/controls/control.h"
+#include "platform/controls/designfont.h"
+#include "platform/drawing/twips.h"
 
 namespace orvessa {
 

@@ -4,7 +4,7 @@
 #pragma once
 
 // own
-#include "platform/forms/sizeowner.h"
+#include "platform/windowing/sizeownership.h"
 
 // Qt
 #include <QAbstractNativeEventFilter>

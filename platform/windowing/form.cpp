@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // own
-#include "platform/forms/form.h"
-#include "platform/forms/twips.h"
-#include "platform/forms/x11windowstate.h"
+#include "platform/windowing/form.h"
+#include "platform/drawing/twips.h"
+#include "platform/windowing/x11windowstate.h"
 
 // Qt
 #include <QResizeEvent>

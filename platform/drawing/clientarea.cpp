@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // own
-#include "platform/forms/clientarea.h"
+#include "platform/drawing/clientarea.h"
 
 // Qt
 #include <QPainter>
