@@ -253,6 +253,15 @@ const DrawingSurface::Painting *DrawingSurface::covering() const
     return &last;
 }
 
+DrawingSurface::ShownPart DrawingSurface::solePicture() const
+{
+    const Painting *only = covering();
+    if (!only) {
+        return {};
+    }
+    return {only->scaled, only->shown.translated(-only->placed.topLeft())};
+}
+
 void DrawingSurface::paintPicture(const Picture &picture, double x, double y)
 {
     paintPicture(picture, x, y, picture.width() * twipsPerPixelX(),

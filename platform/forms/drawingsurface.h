@@ -54,6 +54,14 @@ public:
     QImage image() const;
     qreal devicePixelRatio() const { return m_ratio; }
     void draw(QPainter &painter, const QPoint &at) const;
+    // A picture, scaled to device pixels, and the part of it that is all
+    // the surface shows: what draw() copies when one painting covers the
+    // whole surface. The picture is null otherwise.
+    struct ShownPart {
+        QImage picture;
+        QRect part;
+    };
+    ShownPart solePicture() const;
 
 private:
     // A picture painted but not yet put into the pixels: scaled and flipped

@@ -7,7 +7,12 @@
 #include "platform/forms/control.h"
 
 // Qt
+#include <QFont>
 #include <QLabel>
+#include <QTextLayout>
+
+// std
+#include <memory>
 
 namespace orvessa {
 
@@ -22,8 +27,31 @@ public:
     void setCaption(const QString &caption) { setText(caption); }
     void setForeColor(const QColor &colour);
 
+    // Whether the next paint draws the caption from the line it keeps laid
+    // out rather than through QLabel, which lays the text out afresh at
+    // every paint; false where the label is set up in a way the kept line
+    // does not reproduce, and QLabel paints it.
+    bool drawsKeptLine() const;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    // The caption shaped and laid out as QLabel's painting lays out a
+    // single line, for the text and font it was made for.
+    struct KeptLine {
+        QString text;
+        QFont font;
+        int dpi = 0;
+        QTextLayout layout;
+        // The line's natural width, as the painting measures it to decide
+        // on clipping.
+        qreal width = 0;
+    };
+
+    const KeptLine &keptLine();
+
+    std::unique_ptr<KeptLine> m_kept;
 };
 
 } // namespace orvessa
