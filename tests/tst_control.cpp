@@ -11,6 +11,7 @@
 #include <QFontInfo>
 #include <QImage>
 #include <QLabel>
+#include <QScreen>
 #include <QTest>
 
 using namespace orvessa;
@@ -19,7 +20,8 @@ using namespace orvessa;
 // and must then show the last size set, never an earlier one. A design's
 // font name resolves to the face the machine would draw for it anyway. A
 // label draws its caption from the line it keeps laid out, pixel for pixel
-// as QLabel draws it.
+// as QLabel draws it, and one left without a caption takes no paints yet
+// shows the next caption it is given.
 class TestControl : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -30,6 +32,7 @@ private Q_SLOTS:
     void designFontDrawsAsArialDid();
     void keptLineDrawsAsQLabel_data();
     void keptLineDrawsAsQLabel();
+    void captionShowsAfterALabelWentWithout();
 };
 
 void TestControl::hiddenControlsShowTheLastFontSizeSet()
@@ -214,6 +217,50 @@ void TestControl::keptLineDrawsAsQLabel()
     QImage background = expected;
     background.fill(QColor(0, 192, 0));
     QVERIFY(expected != background);
+}
+
+// What the screen shows: a label emptied must erase its caption, and one
+// given a caption again must show it, as a label that always had it does.
+void TestControl::captionShowsAfterALabelWentWithout()
+{
+    struct Window {
+        QWidget widget;
+        Label label{&widget};
+
+        explicit Window(const QString &caption)
+        {
+            QPalette palette = widget.palette();
+            palette.setColor(QPalette::Window, QColor(0, 192, 0));
+            widget.setPalette(palette);
+            widget.setAutoFillBackground(true);
+            widget.resize(220, 60);
+            label.setGeometry(20, 20, 177, 17);
+            label.setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+            label.setDesignFont(QStringLiteral("Arial"), 9, true, false);
+            label.setCaption(caption);
+            widget.show();
+        }
+        QImage shown()
+        {
+            QCoreApplication::processEvents();
+            return widget.screen()->grabWindow(widget.winId()).toImage();
+        }
+    };
+    const QString star = QStringLiteral("THE STAR");
+    const QString temperance = QStringLiteral("TEMPERANCE");
+    Window blank{QString()};
+    Window starred{star};
+    Window tempered{temperance};
+    Window changing{star};
+    for (Window *w : {&blank, &starred, &tempered, &changing}) {
+        QVERIFY(QTest::qWaitForWindowExposed(&w->widget));
+    }
+    QCOMPARE(changing.shown(), starred.shown());
+    changing.label.setCaption(QString());
+    QCOMPARE(changing.shown(), blank.shown());
+    changing.label.setCaption(temperance);
+    QCOMPARE(changing.shown(), tempered.shown());
+    QVERIFY(tempered.shown() != blank.shown());
 }
 
 int main(int argc, char *argv[])

@@ -24,7 +24,16 @@ public:
     explicit Label(QWidget *parent);
 
     QString caption() const { return text(); }
-    void setCaption(const QString &caption) { setText(caption); }
+    // A label without a caption takes no paints: it shows nothing of its
+    // own, and a resize repaints every label, most of them empty while the
+    // cards lie face down. It stays shown, for the screen reader and the
+    // layout. The caption goes before the paints stop, so that the old one
+    // is erased; the paints come back with an update of their own.
+    void setCaption(const QString &caption)
+    {
+        setText(caption);
+        setUpdatesEnabled(!caption.isEmpty());
+    }
     void setForeColor(const QColor &colour);
 
     // Whether the next paint draws the caption from the line it keeps laid
