@@ -95,11 +95,6 @@ const Label::KeptLine &Label::keptLine()
 
 void Label::paintEvent(QPaintEvent *event)
 {
-    // A label without a caption shows nothing of its own, and a drag
-    // repaints every label; those of a face-down card need no painter.
-    if (text().isEmpty()) {
-        return;
-    }
     if (!drawsKeptLine()) {
         QLabel::paintEvent(event);
         return;
