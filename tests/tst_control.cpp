@@ -10,13 +10,18 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QImage>
+#include <QLabel>
+#include <QScreen>
 #include <QTest>
 
 using namespace orvessa;
 
 // Font sizes set on a hidden control: a text box takes them only when shown,
 // and must then show the last size set, never an earlier one. A design's
-// font name resolves to the face the machine would draw for it anyway.
+// font name resolves to the face the machine would draw for it anyway. A
+// label draws its caption from the line it keeps laid out, pixel for pixel
+// as QLabel draws it, and one left without a caption takes no paints yet
+// shows the next caption it is given.
 class TestControl : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -25,6 +30,9 @@ private Q_SLOTS:
     void designFontFamilyNamesOnlyAMissingArialsSubstitute();
     void designFontDrawsAsArialDid_data();
     void designFontDrawsAsArialDid();
+    void keptLineDrawsAsQLabel_data();
+    void keptLineDrawsAsQLabel();
+    void captionShowsAfterALabelWentWithout();
 };
 
 void TestControl::hiddenControlsShowTheLastFontSizeSet()
@@ -128,6 +136,131 @@ void TestControl::designFontDrawsAsArialDid()
     QImage background = designedImage;
     background.fill(designedImage.pixel(0, 0));
     QVERIFY(designedImage != background);
+}
+
+void TestControl::keptLineDrawsAsQLabel_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("points");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("italic");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<qreal>("ratio");
+
+    QTest::newRow("heading") << QStringLiteral("Present") << 12.0 << true << false << QSize(177, 17)
+                             << qreal(1);
+    // An odd and an even width put the centre on a half pixel and a whole one.
+    QTest::newRow("heading, even width")
+        << QStringLiteral("Future") << 12.0 << true << false << QSize(178, 17) << qreal(1);
+    QTest::newRow("number") << QStringLiteral("21") << 9.75 << true << false << QSize(177, 17)
+                            << qreal(1);
+    QTest::newRow("orientation, scaled") << QStringLiteral("Reversed") << 8.25 * 1.0016313 << false
+                                         << true << QSize(176, 16) << qreal(1);
+    QTest::newRow("name, grown") << QStringLiteral("THE WHEEL OF FORTUNE") << 11.3 << true << false
+                                 << QSize(221, 21) << qreal(1);
+    // Wider and taller than the label: clipped to it.
+    QTest::newRow("name, clipped") << QStringLiteral("THE WHEEL OF FORTUNE") << 14.0 << true
+                                   << false << QSize(120, 12) << qreal(1);
+    QTest::newRow("accented") << QStringLiteral("Jugement d\u00e9rob\u00e9") << 9.0 << false
+                              << false << QSize(177, 17) << qreal(1);
+    QTest::newRow("twice the pixels")
+        << QStringLiteral("Past") << 12.0 << true << false << QSize(177, 17) << qreal(2);
+}
+
+// Against a plain QLabel set up as the window sets its labels up, over an
+// opaque background, so that the blending of every glyph edge counts. Each
+// label is drawn with another caption and font first, so that a line kept
+// from before would show.
+void TestControl::keptLineDrawsAsQLabel()
+{
+    QFETCH(QString, text);
+    QFETCH(double, points);
+    QFETCH(bool, bold);
+    QFETCH(bool, italic);
+    QFETCH(QSize, size);
+    QFETCH(qreal, ratio);
+
+    QWidget window;
+    Label kept(&window);
+    QLabel plain(&window);
+    plain.setTextFormat(Qt::PlainText);
+    plain.setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    kept.setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    kept.setForeColor(QColor(20, 30, 140));
+    plain.setPalette(kept.palette());
+
+    const auto drawn = [&](QWidget &label) {
+        QImage image(size * ratio, QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+        image.fill(QColor(0, 192, 0));
+        label.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        return image;
+    };
+    const auto setUp = [&](const QString &caption, double size_, bool bold_, bool italic_) {
+        kept.setDesignFont(QStringLiteral("Arial"), size_, bold_, italic_);
+        plain.setFont(kept.font());
+        kept.setCaption(caption);
+        plain.setText(caption);
+    };
+    kept.resize(size);
+    plain.resize(size);
+    setUp(QStringLiteral("Earlier"), 20.0, false, true);
+    QVERIFY(kept.drawsKeptLine());
+    QVERIFY(drawn(kept) == drawn(plain));
+
+    setUp(text, points, bold, italic);
+    QVERIFY(kept.drawsKeptLine());
+    const QImage expected = drawn(plain);
+    QVERIFY(drawn(kept) == expected);
+    // Drawn again from the line it kept.
+    QVERIFY(drawn(kept) == expected);
+    QImage background = expected;
+    background.fill(QColor(0, 192, 0));
+    QVERIFY(expected != background);
+}
+
+// What the screen shows: a label emptied must erase its caption, and one
+// given a caption again must show it, as a label that always had it does.
+void TestControl::captionShowsAfterALabelWentWithout()
+{
+    struct Window {
+        QWidget widget;
+        Label label{&widget};
+
+        explicit Window(const QString &caption)
+        {
+            QPalette palette = widget.palette();
+            palette.setColor(QPalette::Window, QColor(0, 192, 0));
+            widget.setPalette(palette);
+            widget.setAutoFillBackground(true);
+            widget.resize(220, 60);
+            label.setGeometry(20, 20, 177, 17);
+            label.setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+            label.setDesignFont(QStringLiteral("Arial"), 9, true, false);
+            label.setCaption(caption);
+            widget.show();
+        }
+        QImage shown()
+        {
+            QCoreApplication::processEvents();
+            return widget.screen()->grabWindow(widget.winId()).toImage();
+        }
+    };
+    const QString star = QStringLiteral("THE STAR");
+    const QString temperance = QStringLiteral("TEMPERANCE");
+    Window blank{QString()};
+    Window starred{star};
+    Window tempered{temperance};
+    Window changing{star};
+    for (Window *w : {&blank, &starred, &tempered, &changing}) {
+        QVERIFY(QTest::qWaitForWindowExposed(&w->widget));
+    }
+    QCOMPARE(changing.shown(), starred.shown());
+    changing.label.setCaption(QString());
+    QCOMPARE(changing.shown(), blank.shown());
+    changing.label.setCaption(temperance);
+    QCOMPARE(changing.shown(), tempered.shown());
+    QVERIFY(tempered.shown() != blank.shown());
 }
 
 int main(int argc, char *argv[])

@@ -86,14 +86,20 @@ void TestDrawingSurface::areaGainedShowsTheBackgroundNeverWhatAShrinkCutOff_data
     QTest::addColumn<qreal>("ratio");
     QTest::addColumn<bool>("withPicture");
     QTest::addColumn<QSize>("last");
+    // Painted after the last size, over part or all of the area gained.
+    QTest::addColumn<QRect>("paintedOver");
 
     // 120x100 grows within what a 100x80 surface holds in reserve; 260x240
     // goes beyond it.
-    QTest::newRow("colour, within") << qreal(1.0) << false << QSize(120, 100);
-    QTest::newRow("picture, within") << qreal(1.0) << true << QSize(120, 100);
-    QTest::newRow("picture, beyond") << qreal(1.0) << true << QSize(260, 240);
-    QTest::newRow("picture, within, ratio 2") << qreal(2.0) << true << QSize(120, 100);
-    QTest::newRow("picture, beyond, ratio 1.5") << qreal(1.5) << true << QSize(260, 240);
+    QTest::newRow("colour, within") << qreal(1.0) << false << QSize(120, 100) << QRect();
+    QTest::newRow("picture, within") << qreal(1.0) << true << QSize(120, 100) << QRect();
+    QTest::newRow("picture, beyond") << qreal(1.0) << true << QSize(260, 240) << QRect();
+    QTest::newRow("picture, within, ratio 2") << qreal(2.0) << true << QSize(120, 100) << QRect();
+    QTest::newRow("picture, beyond, ratio 1.5") << qreal(1.5) << true << QSize(260, 240) << QRect();
+    QTest::newRow("picture, within, gain partly painted over")
+        << qreal(1.0) << true << QSize(120, 100) << QRect(10, 25, 105, 60);
+    QTest::newRow("colour, within, gain all painted over")
+        << qreal(1.0) << false << QSize(120, 100) << QRect(0, 0, 120, 100);
 }
 
 void TestDrawingSurface::areaGainedShowsTheBackgroundNeverWhatAShrinkCutOff()
@@ -118,12 +124,19 @@ void TestDrawingSurface::areaGainedShowsTheBackgroundNeverWhatAShrinkCutOff()
     surface.resize(QSize(90, 20), ratio);
     paintBlock(surface, QRect(70, 5, 20, 10), Qt::green);
     surface.resize(last, ratio);
+    QFETCH(QRect, paintedOver);
+    if (!paintedOver.isNull()) {
+        paintBlock(surface, paintedOver, Qt::yellow);
+    }
 
     DrawingSurface expected;
     expected.resize(last, ratio);
     background(expected);
     paintBlock(expected, QRect(0, 0, 40, 20), Qt::blue);
     paintBlock(expected, QRect(70, 5, 20, 10), Qt::green);
+    if (!paintedOver.isNull()) {
+        paintBlock(expected, paintedOver, Qt::yellow);
+    }
 
     const QImage shown = surface.image();
     QCOMPARE(shown.size(), expected.image().size());

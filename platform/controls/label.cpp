@@ -4,7 +4,43 @@
 // own
 #include "platform/controls/label.h"
 
+// Qt
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
+
 namespace orvessa {
+
+namespace {
+
+// The width QPainter::drawText gives a line that does not wrap.
+constexpr qreal UnboundedLineWidth = 0x01000000;
+
+// Characters the painter's text formatting replaces or breaks lines at
+// before it lays a caption out: a caption with any of them is left to it.
+bool formattedBeforeLayout(const QString &text)
+{
+    for (const QChar c : text) {
+        if (c == u'\r' || c == u'\n' || c == u'\t' || c == u'&' || c == QChar(0x9c) ||
+            c == QChar::LineSeparator || c == QChar::ParagraphSeparator) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The styles whose drawItemText is Qt's plain one: the text in the
+// palette's colour for the role, through QPainter::drawText.
+bool styleDrawsPlainItemText(const QStyle *style)
+{
+    if (!style || style->inherits("QStyleSheetStyle")) {
+        return false;
+    }
+    const QString name = style->name();
+    return name == QLatin1String("fusion") || name == QLatin1String("windows");
+}
+
+} // namespace
 
 Label::Label(QWidget *parent) : QLabel(parent), Control(this)
 {
@@ -13,14 +49,74 @@ Label::Label(QWidget *parent) : QLabel(parent), Control(this)
     setFocusPolicy(Qt::NoFocus);
 }
 
+bool Label::drawsKeptLine() const
+{
+    const QFont &f = font();
+    return !text().isEmpty() && textFormat() == Qt::PlainText && pixmap().isNull() && !wordWrap() &&
+           margin() == 0 && indent() < 0 && frameShape() == QFrame::NoFrame &&
+           alignment() == (Qt::AlignHCenter | Qt::AlignTop) && buddy() == nullptr &&
+           !(textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard)) &&
+           isEnabled() && !f.underline() && !f.overline() && !f.strikeOut() &&
+           !text().isRightToLeft() && !formattedBeforeLayout(text()) &&
+           styleDrawsPlainItemText(style());
+}
+
+const Label::KeptLine &Label::keptLine()
+{
+    const QFont current = font();
+    const int dpi = logicalDpiY();
+    if (m_kept && m_kept->text == text() && m_kept->font == current && m_kept->dpi == dpi) {
+        return *m_kept;
+    }
+    auto kept = std::make_unique<KeptLine>();
+    kept->text = text();
+    kept->font = current;
+    kept->dpi = dpi;
+    // As QPainter::drawText lays out a caption that QLabel hands it: the
+    // painter's font for this widget, left to right, aligned left (the
+    // centring is done when the line is drawn), one line of unbounded
+    // width at the top.
+    kept->layout.setText(kept->text);
+    kept->layout.setFont(QFont(current, this));
+    QTextOption option;
+    option.setTextDirection(Qt::LeftToRight);
+    option.setAlignment(Qt::AlignLeft);
+    kept->layout.setTextOption(option);
+    kept->layout.setCacheEnabled(true);
+    kept->layout.beginLayout();
+    QTextLine line = kept->layout.createLine();
+    line.setLineWidth(UnboundedLineWidth);
+    line.setPosition(QPointF(0, 0));
+    kept->layout.endLayout();
+    kept->width = line.naturalTextWidth();
+    m_kept = std::move(kept);
+    return *m_kept;
+}
+
 void Label::paintEvent(QPaintEvent *event)
 {
-    // A label without a caption shows nothing of its own, and a drag
-    // repaints every label; those of a face-down card need no painter.
-    if (text().isEmpty()) {
+    if (!drawsKeptLine()) {
+        QLabel::paintEvent(event);
         return;
     }
-    QLabel::paintEvent(event);
+    // QLabel lays its caption out afresh at every paint, and a resize or a
+    // drag repaints every label at each step although few change their
+    // text or font: the laid-out line is kept and drawn where QLabel's
+    // painting would put it, clipped as it would clip it.
+    const KeptLine &kept = keptLine();
+    const QTextLine line = kept.layout.lineAt(0);
+    QPainter painter(this);
+    QStyleOption option;
+    option.initFrom(this);
+    painter.setPen(QPen(option.palette.brush(foregroundRole()), painter.pen().widthF()));
+    const QRectF area(contentsRect());
+    const QRectF bounds(area.x() + (area.width() - kept.width) / 2, area.y(), kept.width,
+                        line.height());
+    if (!area.contains(bounds)) {
+        painter.setClipRect(area, Qt::IntersectClip);
+    }
+    line.draw(&painter,
+              QPointF(area.x() + (area.width() - line.horizontalAdvance()) / 2, area.y()));
 }
 
 void Label::setForeColor(const QColor &colour)

@@ -39,6 +39,10 @@ public:
     int mousePointer() const { return m_pointerKind; }
 
     const DrawingSurface &surface() const { return m_surface; }
+    // Whether the next paint puts the surface and its border on the screen
+    // in one copy of the picture framed once for every box that shows it
+    // at that size, rather than drawing the picture and filling the border.
+    bool drawsFramedPicture() const;
 
 protected:
     void geometryApplied() override { resizeSurface(); }
@@ -48,6 +52,10 @@ protected:
 
 private:
     void resizeSurface();
+    // The surface's sole picture framed in the border, when the box can be
+    // painted from it in one copy; null where it is drawn and framed apart.
+    const QImage *framedSurface() const;
+    void drawFocus(QPainter &painter);
 
     DrawingSurface m_surface;
     QCursor m_mouseIcon;

@@ -110,10 +110,11 @@ void DrawingSurface::setBackColor(const QColor &colour)
     m_picture = QImage();
     m_plain = true;
     m_waiting.clear();
+    m_unfilled.clear();
     fillBackground(QRect(QPoint(0, 0), m_deviceSize));
 }
 
-void DrawingSurface::fillBackground(const QRect &area)
+void DrawingSurface::fillBackground(const QRect &area) const
 {
     const QRect shown = area & QRect(QPoint(0, 0), m_deviceSize);
     if (m_image.isNull() || shown.isEmpty()) {
@@ -149,10 +150,14 @@ void DrawingSurface::resize(const QSize &logicalSize, qreal devicePixelRatio)
             painting.shown &= kept;
         }
         std::erase_if(m_waiting, [](const Painting &painting) { return painting.shown.isEmpty(); });
+        for (QRect &area : m_unfilled) {
+            area &= kept;
+        }
+        std::erase_if(m_unfilled, [](const QRect &area) { return area.isEmpty(); });
         // The area gained shows the background, as on a fresh surface: what
         // an earlier shrink cut off never comes back.
-        fillBackground(gainedRight(old, device));
-        fillBackground(gainedBelow(old, device));
+        leaveUnfilled(gainedRight(old, device));
+        leaveUnfilled(gainedBelow(old, device));
         return;
     }
     QImage before = image();
@@ -220,6 +225,7 @@ void DrawingSurface::paintPicture(const Picture &picture, double x, double y, do
     if (!scaled.hasAlphaChannel()) {
         std::erase_if(m_waiting,
                       [&](const Painting &painting) { return shown.contains(painting.shown); });
+        std::erase_if(m_unfilled, [&](const QRect &area) { return shown.contains(area); });
     }
     if (m_waiting.size() >= MostWaiting) {
         settle();
@@ -227,8 +233,22 @@ void DrawingSurface::paintPicture(const Picture &picture, double x, double y, do
     m_waiting.push_back({scaled, placed, shown});
 }
 
+void DrawingSurface::leaveUnfilled(const QRect &area)
+{
+    if (!area.isEmpty()) {
+        m_unfilled.push_back(area);
+    }
+}
+
 void DrawingSurface::settle() const
 {
+    if (!m_unfilled.empty()) {
+        const std::vector<QRect> unfilled = std::move(m_unfilled);
+        m_unfilled.clear();
+        for (const QRect &area : unfilled) {
+            fillBackground(area);
+        }
+    }
     if (m_waiting.empty()) {
         return;
     }
@@ -253,6 +273,15 @@ const DrawingSurface::Painting *DrawingSurface::covering() const
     return &last;
 }
 
+DrawingSurface::ShownPart DrawingSurface::solePicture() const
+{
+    const Painting *only = covering();
+    if (!only) {
+        return {};
+    }
+    return {only->scaled, only->shown.translated(-only->placed.topLeft())};
+}
+
 void DrawingSurface::paintPicture(const Picture &picture, double x, double y)
 {
     paintPicture(picture, x, y, picture.width() * twipsPerPixelX(),
@@ -264,6 +293,7 @@ void DrawingSurface::setPicture(const Picture &picture)
     m_picture = picture;
     m_plain = picture.isNull();
     m_waiting.clear();
+    m_unfilled.clear();
     fillBackground(QRect(QPoint(0, 0), m_deviceSize));
 }
 

@@ -54,6 +54,14 @@ public:
     QImage image() const;
     qreal devicePixelRatio() const { return m_ratio; }
     void draw(QPainter &painter, const QPoint &at) const;
+    // A picture, scaled to device pixels, and the part of it that is all
+    // the surface shows: what draw() copies when one painting covers the
+    // whole surface. The picture is null otherwise.
+    struct ShownPart {
+        QImage picture;
+        QRect part;
+    };
+    ShownPart solePicture() const;
 
 private:
     // A picture painted but not yet put into the pixels: scaled and flipped
@@ -66,9 +74,12 @@ private:
     };
 
     // Colour, then background picture, within the rectangle (device pixels).
-    void fillBackground(const QRect &area);
-    // Puts the paintings still waiting into the pixels, oldest first.
+    void fillBackground(const QRect &area) const;
+    // Fills the areas left unfilled, then puts the paintings still waiting
+    // into the pixels, oldest first.
     void settle() const;
+    // Leaves an area a resize gained to be filled when the pixels are wanted.
+    void leaveUnfilled(const QRect &area);
     // The painting still waiting that hides everything else, if any.
     const Painting *covering() const;
 
@@ -83,6 +94,11 @@ private:
     // reaches the screen: a painting waits here until the surface is drawn
     // or read, and one that hides an earlier one drops it unseen.
     mutable std::vector<Painting> m_waiting;
+    // Areas a resize gained, which show the background but whose pixels
+    // are filled only when the pixels are next wanted: a resize paints
+    // every slot over all of it at once, so the fill is mostly never seen.
+    // Filled before the paintings waiting, none of which lies in them.
+    mutable std::vector<QRect> m_unfilled;
     QSize m_deviceSize;
     QSize m_logicalSize;
     // Whether the surface shows its colour alone.
