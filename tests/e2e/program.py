@@ -87,19 +87,20 @@ def idle_cpu(program, seconds):
     return cpu_seconds(program.proc.pid) - before
 
 
-def settle(program, before, timeout=10):
-    """Waits until the window's outer size has left `before` and held still
-    for half a second, and returns it."""
+def settle(program, before, timeout=10, read=None, what=None):
+    """Waits until the window's outer size (or what `read` returns) has left
+    `before` and held still for half a second, and returns it."""
+    read = read or program.outer_size
     last, since, moved = None, time.monotonic(), False
 
     def settled():
         nonlocal last, since, moved
-        now = program.outer_size()
+        now = read()
         if now != last:
             last, since = now, time.monotonic()
             moved = moved or now != before
         return moved and time.monotonic() - since > 0.5 and now
-    return poll(settled, timeout, f"the window to leave {before} and settle")
+    return poll(settled, timeout, what or f"the window to leave {before} and settle")
 
 
 def column_rects(program):

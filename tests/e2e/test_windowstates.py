@@ -9,7 +9,6 @@ idle once the size has settled, and comes back to a size of its own when the
 state goes."""
 
 import os
-import time
 import unittest
 
 from program import ProgramTestCase, idle_cpu, main, poll, run, settle, xdotool
@@ -67,16 +66,8 @@ class WindowStates(ProgramTestCase):
             xdotool("keyup", "Super_L")
         else:
             xdotool("key", f"super+{key}")
-        last, since, moved = None, time.monotonic(), False
-
-        def settled():
-            nonlocal last, since, moved
-            now = p.client_geometry()
-            if now != last:
-                last, since = now, time.monotonic()
-                moved = moved or now != before
-            return moved and time.monotonic() - since > 0.5
-        poll(settled, 10, f"the window to take the tile of Super+{key}")
+        settle(p, before, read=p.client_geometry,
+               what=f"the window to take the tile of Super+{key}")
         return p.outer_size()
 
     @unittest.skipUnless(DESKTOP in ("mutter", "kwin"),
