@@ -4,6 +4,7 @@
 # fresh Debian 12 machine (packages, configure, build) before they act.
 
 BUILD     ?= build
+TEST_BUILD ?= build-test
 SAN_BUILD ?= build-san
 BENCH_BUILD ?= build-bench
 PREFIX    ?= /usr/local
@@ -16,8 +17,13 @@ all: build
 deps:
 	bash scripts/install-deps.sh build
 
+# A user's or a packager's build: a newer compiler's warnings, or a
+# distribution's flags, must not stop it, and it needs none of the tests.
+# The tests build in folders of their own, with warnings as errors, so that
+# neither build rebuilds the other's.
 build: deps
-	cmake -S . -B $(BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVESSA_WERROR=ON
+	cmake -S . -B $(BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVESSA_WERROR=OFF \
+	      -DBUILD_TESTING=OFF
 	cmake --build $(BUILD)
 
 run: build
@@ -29,9 +35,9 @@ test: test-build test-sanitizers
 
 test-build:
 	bash scripts/install-deps.sh test
-	cmake -S . -B $(BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVESSA_WERROR=ON
-	cmake --build $(BUILD)
-	ctest --test-dir $(BUILD) --output-on-failure
+	cmake -S . -B $(TEST_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVESSA_WERROR=ON
+	cmake --build $(TEST_BUILD)
+	ctest --test-dir $(TEST_BUILD) --output-on-failure
 
 test-sanitizers:
 	bash scripts/install-deps.sh test
@@ -61,4 +67,4 @@ package: build
 	cd $(BUILD) && cpack -G DEB
 
 clean:
-	rm -rf $(BUILD) $(SAN_BUILD) $(BENCH_BUILD)
+	rm -rf $(BUILD) $(TEST_BUILD) $(SAN_BUILD) $(BENCH_BUILD)

@@ -364,7 +364,7 @@ void TestAccessibility::saveDialogTakesTheKeyboardOnAppendWheneverItIsShown()
     QCOMPARE(QApplication::focusWidget(), d.button(1));
 
     // Still open, behind the main window.
-    QApplication::setActiveWindow(&w);
+    w.activateWindow();
     QTRY_COMPARE(QApplication::activeWindow(), &w);
     v.saveAsText();
     QCOMPARE(test::SaveTXTView(w).dialog(), dialog);

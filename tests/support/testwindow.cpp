@@ -29,7 +29,7 @@ Services TestWindow::services()
 bool TestWindow::showActive()
 {
     window->show();
-    QApplication::setActiveWindow(window.get());
+    window->activateWindow();
     return QTest::qWaitForWindowActive(window.get());
 }
 
