@@ -134,9 +134,12 @@ inside() {
 # per network namespace: the tree's displays and buses cannot meet the
 # host's, whatever numbers both choose.
 inside "bash scripts/install-deps.sh test"
-status=0
+# In the background, so that a TERM is acted on at once: the trap then ends
+# everything in the tree.
 unshare --net --ipc -- sh -c 'ip link set lo up && exec "$@"' sh \
     chroot "$tree" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root \
-    sh -c "cd /src && make ${targets[*]}" || status=$?
+    sh -c "cd /src && make ${targets[*]}" &
+status=0
+wait $! || status=$?
 echo "test-debian13: make ${targets[*]} in Debian 13 exited with $status"
 exit "$status"
