@@ -343,7 +343,7 @@ void TestReportFile::replaceKeepsPermissionsAndLinks()
 
     QVERIFY(QFileInfo(filePath()).isSymLink());
     QCOMPARE(contentOf(real), f.reportBytes());
-    struct stat info {};
+    struct stat info = {};
     QVERIFY(::stat(QFile::encodeName(real).constData(), &info) == 0);
     QCOMPARE(info.st_mode & 0777, mode_t(0600));
     QCOMPARE(entries(m_dir->filePath(QStringLiteral("notes"))),
@@ -399,7 +399,7 @@ void TestReportFile::replaceKeepsTheReportsOwner()
 
     QCOMPARE(contentOf(filePath()), f.reportBytes());
     QCOMPARE(entries(m_dir->path()), QStringList{FileName});
-    struct stat info {};
+    struct stat info = {};
     QVERIFY(::stat(name.constData(), &info) == 0);
     QCOMPARE(info.st_uid, owner);
     QCOMPARE(info.st_gid, group);

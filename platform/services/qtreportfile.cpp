@@ -116,7 +116,7 @@ struct Resolved {
 // owner could change the folder anyway, so a link of theirs is followed.
 int plantedLink(FileSystem &fs, const QString &link, const struct stat &linkInfo)
 {
-    struct stat folder {};
+    struct stat folder = {};
     if (fs.stat(QFile::encodeName(QFileInfo(link).absolutePath()).constData(), &folder) != 0) {
         return errno;
     }
@@ -133,7 +133,7 @@ Resolved resolveLinks(FileSystem &fs, const QString &path)
 {
     QString current = path;
     for (int depth = 0; depth <= MaxLinkDepth; ++depth) {
-        struct stat info {};
+        struct stat info = {};
         if (fs.lstat(QFile::encodeName(current).constData(), &info) != 0 ||
             !S_ISLNK(info.st_mode)) {
             // Not a link, or nothing there yet: the save itself tells.
@@ -239,7 +239,7 @@ Outcome replace(FileSystem &fs, const QString &path, const QByteArray &bytes)
     }
     const QString &target = resolved.target;
     const QByteArray targetName = QFile::encodeName(target);
-    struct stat existing {};
+    struct stat existing = {};
     const bool exists = fs.stat(targetName.constData(), &existing) == 0;
     if (exists && S_ISDIR(existing.st_mode)) {
         return failedWith(EISDIR);
@@ -274,7 +274,7 @@ Outcome replace(FileSystem &fs, const QString &path, const QByteArray &bytes)
 
     // A report whose group the user changed would lose it to the folder's
     // or the user's own through the rename.
-    struct stat made {};
+    struct stat made = {};
     error = fs.fstat(fd, &made) == 0 ? 0 : errno;
     if (error == 0 && exists && made.st_gid != existing.st_gid) {
         fs.close(fd);
@@ -344,7 +344,7 @@ Outcome append(FileSystem &fs, const QString &path, const QByteArray &bytes)
     if (fd < 0) {
         return failedWith(errno);
     }
-    struct stat opened {};
+    struct stat opened = {};
     int error = fs.fstat(fd, &opened) == 0 ? 0 : errno;
     const off_t before = opened.st_size;
     bool touched = false;

@@ -16,7 +16,8 @@ import tempfile
 import unittest
 
 from ordinaryuser import ENV_FOLDER, OrdinaryUser
-from program import Program, ProgramTestCase, children, do_action, main, poll, states, text_of
+from program import (Program, ProgramTestCase, children, do_action, main, poll, role,
+                     states, text_of)
 
 REPORT = "Orvessa Tarot.txt"
 USER = OrdinaryUser.from_env()
@@ -36,11 +37,11 @@ class Save(ProgramTestCase):
         do_action(p.menu_item("File", "Save as TXT"), "Press")
         dialog = p.top_level("Save as Text File")
         # Announced as a dialog, not met as a bare pane.
-        self.assertEqual(dialog.getRoleName(), "dialog")
+        self.assertEqual(role(dialog), "dialog")
         self.settled_screenshot("dialog")
-        buttons = [b.name for b in p.find_all("push button", root=dialog)]
+        buttons = [b.name for b in p.find_all("button", root=dialog)]
         self.assertEqual(buttons, ["Append", "Replace", "Cancel"])
-        do_action(p.find("push button", "Append", root=dialog), "Press")
+        do_action(p.find("button", "Append", root=dialog), "Press")
         poll(lambda: "showing" not in states(dialog), 10, "the dialog to hide")
 
         path = os.path.join(p.workdir, REPORT)
@@ -110,10 +111,10 @@ class SaveAsOrdinaryUser(ProgramTestCase):
         poll(lambda: "showing" in states(p.meaning_box(0)), 10, "the Past card to turn")
         return p
 
-    def showing(self, role):
+    def showing(self, kind):
         p = self.program
         return next((acc for acc in children(p.app)
-                     if acc.getRoleName() == role and "showing" in states(acc)), None)
+                     if role(acc) == kind and "showing" in states(acc)), None)
 
     def press(self, button):
         """Opens the dialog (or finds it still open) and clicks the button
@@ -121,7 +122,7 @@ class SaveAsOrdinaryUser(ProgramTestCase):
         p = self.program
         do_action(p.menu_item("File", "Save as TXT"), "Press")
         dialog = poll(lambda: self.showing("dialog"), 10, "the save dialog")
-        p.click(p.find("push button", button, root=dialog))
+        p.click(p.find("button", button, root=dialog))
         return dialog
 
     def assert_told(self, folder, button, *words):
@@ -133,7 +134,7 @@ class SaveAsOrdinaryUser(ProgramTestCase):
         self.settled_screenshot(f"{button.lower()}-told")
         for expected in (os.path.join(folder, REPORT), "Permission denied", *words):
             self.assertIn(expected, text, f"{button}: the message")
-        p.click(p.find("push button", "OK", root=box))
+        p.click(p.find("button", "OK", root=box))
         poll(lambda: self.showing("alert") is None, 10, "the message box to close")
         self.assertIsNotNone(self.showing("dialog"), f"{button}: the dialog is gone")
 
