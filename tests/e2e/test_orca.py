@@ -141,6 +141,23 @@ class Orca(ProgramTestCase):
             self.assertNotIn(past["name"], line)
             self.assertNotIn(past["meaning"], words(line))
 
+    def test_escape_steps_out_of_a_menu_to_its_entry_then_to_the_card(self):
+        p = self.program
+        p.activate()
+        self.press("Tab", lambda s: "Present card, face down" in s, "the Present slot")
+        self.press("F10", lambda s: "File" in s, "the File menu")
+        self.press("Right", lambda s: "Reversal" in s, "the Options menu")
+        # The menu closes and the bar keeps its entry highlighted: that
+        # entry is where the keyboard is, and nothing else.
+        heard = words(" ".join(self.reader.speech(self.press(
+            "Escape", lambda s: "Options" in s, "the highlighted Options entry"))))
+        self.assertNotIn("card", heard)
+        self.press("Escape", lambda s: "Present card, face down" in s, "the Present card")
+        # Alt leaves the bar as a second Escape does.
+        self.press("F10", lambda s: "File" in s, "the File menu")
+        self.press("Escape", lambda s: "File" in s, "the highlighted File entry")
+        self.press("alt", lambda s: "Present card, face down" in s, "the Present card after Alt")
+
 
 if __name__ == "__main__":
     main()
