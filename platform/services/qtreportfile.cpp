@@ -17,61 +17,69 @@
 #include <unistd.h>
 
 // Every situation a save meets, the route it takes and what the user is
-// told. A route is one function below; "refused" is a save turned down
-// before anything is opened or made. A save that goes through tells
-// nothing and hides the dialog. Any other outcome tells the system's
-// reason, or the words quoted, and leaves the report and its folder as
-// they were, but for the row marked (u).
+// told. Each route is one function below, chosen by `append()` or
+// `replace()`; "refused" is a save turned down before anything is opened
+// or made. A save that goes through tells nothing, and the dialog hides.
+// Any other outcome tells the system's reason, or the words quoted, and
+// leaves the report and its folder as they were, but for the row marked (u).
 //
-// Situation                          Append            Replace            Told
-// ---------------------------------  ----------------  -----------------  -----------------------
-// a new report: nothing of its name  createReport      replaceByRename    nothing
-// a report the user may write        appendToReport    replaceByRename,   nothing
-//                                                      with its mode
-// one the user may not write         appendToReport,   refused: access()  "Permission denied"
-//                                    its open refused
-// someone else's, that we may write  appendToReport    replaceInPlace,    nothing
-//                                                      so it stays theirs
-// the user's, in a group of its own  appendToReport    replaceByRename,   nothing
-//                                                      then in place
-// a refused rename (sticky folder)   appendToReport    replaceByRename,   nothing
-//                                                      then in place
-// a temporary file the folder        appendToReport    replaceByRename,   nothing
-//   refuses (no new files there)                       then in place
-//   ... and no report yet            createReport,     replaceByRename,   "Permission denied"
-//                                    refused           then createReport
-// a link the user may follow         the row of the file at its end; the link stays a link
-// a planted link: another user's in  refused           refused            "Permission denied; the
-//   a sticky folder anyone writes                                         file is a link that
-//                                                                         another user made ..."
-// links nested too deep, or a loop   refused           refused            "Too many levels of
-//                                                                         symbolic links"
-// a folder where the report should   refused           refused            "Is a directory"
+// Situation                          Append              Replace              Told
+// ---------------------------------  ------------------  -------------------  --------------------
+// a new report: nothing at its name  createReport        replaceByRename      nothing
+// a report the user may write        appendToReport      replaceByRename,     nothing
+//                                                        keeping its mode
+// one the user may not write         appendToReport,     refused: access()    "Permission denied"
+//                                    whose open fails
+// someone else's, writable for us    appendToReport      replaceInPlace, so   nothing
+//                                                        it stays theirs
+// the user's, in a group of its own  appendToReport      replaceByRename      nothing
+//                                                        gives way to
+//                                                        replaceInPlace
+// a refused rename (sticky folder)   appendToReport      as the row above     nothing
+// a temporary file the folder        appendToReport      as the row above     nothing
+//   refuses (it takes no new file)
+//   ... and no report yet            createReport,       replaceByRename      "Permission denied"
+//                                    whose open fails    gives way to
+//                                                        createReport, whose
+//                                                        open fails
+// a link, but for a planted one      the row of the file at its end, reached link by link; the
+//                                    link stays a link
+// a planted link: another user's,    refused             refused              "Permission denied;
+//   in a sticky folder anyone may                                             the file is a link
+//   write                                                                     that another user
+//                                                                             made ..."
+// links nested too deep, or a loop   refused             refused              "Too many levels of
+//                                                                             symbolic links"
+// a folder where the report should   refused             refused              "Is a directory"
 //   be, or a link to one
-// a report name that is not a        refused, never    refused, never     "It is a named pipe,
-//   regular file: a named pipe, a    opened            opened             not a regular file"
-//   device, a socket, or a link to                                        (a device, a socket;
-//   one                                                                   "a link to ...")
-// a working folder whose name is     the rows above: every name is used   the path, each byte
-//   not UTF-8                        relative to the working folder, as   its name cannot show
-//                                    bytes                                as a "\uFFFD"
-// a write, a file's flush or its     appendToReport    replaceByRename    the reason, "Input/
-//   close fails (a failing disk)     cuts the file     removes the        output error"
-//                                    back; a new one   temporary file;
-//                                    is removed        in place, the
-//                                                      earlier bytes go
-//                                                      back
-// a folder that fails to flush       appendToReport    replaceByRename:   "Input/output error"
-//                                    needs no flush;   the new report
-//                                    createReport      stays, unsure (u),
-//                                    removes the file  a new one goes
+// a report name that is not a        refused, never      refused, never       "It is a named pipe,
+//   regular file: a named pipe, a    opened              opened               not a regular file"
+//   device, a socket, or a link to                                            (a device, a socket;
+//   one                                                                       "a link to ...")
+//   ... swapped for one after it     the open neither waits nor follows, and  the same; Append
+//   was looked at                    what it opened is refused                to a pipe nobody
+//                                                                             reads: "No such
+//                                                                             device or address"
+// a working folder whose name is     every row above: names are bytes, and    the path, with a
+//   not UTF-8                        relative ones are taken from the         "\uFFFD" for each
+//                                    working folder by the system             byte it cannot show
+// a write, a file's flush or its     appendToReport cuts replaceByRename      the reason: "Input/
+//   close fails (a failing disk)     the file back;      removes the          output error"
+//                                    createReport        temporary file;
+//                                    removes it          replaceInPlace puts
+//                                                        the earlier bytes
+//                                                        back
+// a folder that fails to flush       appendToReport      replaceByRename:     nothing, where no
+//                                    needs no flush;     the new report       folder changed;
+//                                    createReport        stays (u), a new     else "Input/output
+//                                    removes the file    one goes             error"
 //
-// (u) The new report has taken the earlier one's place: the message says
-//     "The reading was written to the file" and that the disk did not
-//     confirm it, rather than that the file was left as it was.
+// (u) The new report has taken the earlier one's place, which cannot be
+//     undone: the message says "The reading was written to the file" and
+//     that the disk did not confirm it, not that the file was left as it was.
 //
-// A failing disk's undo adds "; the earlier content of the file could not
-// be put back" (or the like) to the reason when the undo fails as well.
+// An undo that fails too adds its own words to the reason ("; the earlier
+// content of the file could not be put back", and the like).
 //
 // QSaveFile is not used for Replace: its commit() flushes and closes the
 // temporary file without looking at either result, then renames it over the
