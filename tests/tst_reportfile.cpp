@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Orvessa Tarot developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The report file on a failing disk, pressed as the user presses the save
+// The report file on a failing disk, in a working folder of any name and
+// with anything at the report's name, pressed as the user presses the save
 // dialog's buttons.
 //
 // The faults are played through the report file's file-system seam, not by
