@@ -33,30 +33,39 @@ struct CardText {
 // as a universal character name so that the source stays plain ASCII.
 constexpr CardText CardTexts[CardCount] = {
     // 0: THE FOOL
-    {{"A beginning made on trust. You set out with few plans and an open heart, and it was enough.",
-      "The edge of something new. A light pack. A dog at your heels. The first step is yours.",
+    {{"A beginning made on trust. You set out with few plans. Your heart was open, and it was "
+      "enough.",
+      "You are standing at the edge with a light pack and a dog at your heels. Everything is still "
+      "possible.",
       "An open road lies ahead. Take the first step gladly, and a new adventure will meet you "
       "halfway."},
-     {"A careless leap. You jumped before looking, and the drop was farther than it seemed.",
-      "Haste is choosing every step. The edge is close, and your eyes are on the sky.",
-      "A rash step is about to be taken. The ground will not be where you expect it."}},
+     {"A careless leap. You jumped before looking. The drop was farther than it seemed.",
+      "Haste is choosing every step. The edge is close. The dog is barking. Your eyes are on the "
+      "sky.",
+      "A rash leap will tempt you soon. Before you jump, look down once and mark where the edge "
+      "is."}},
 
     // 1: THE MAGICIAN
-    {{"Every tool was at hand, and you used each one well. Ideas have taken solid shape.",
-      "Cup, blade, wand and disc. All you need is on the table, and your focus is sharp.",
-      "What is now an idea is about to take form. Your own hand will make it real."},
+    {{"Every tool was at hand. You used each one well, and ideas have taken solid shape.",
+      "Cup, blade, wand and disc. All you need is on the table. Your focus is sharp.",
+      "What you now only picture is about to take form. Your tools are ready, and the making is "
+      "yours."},
      {"Sleight of hand. Skill was spent on tricks and show. The real work was left undone.",
-      "Clever words. Little substance. Talent is being used to dazzle, not to build.",
-      "Fine promises, and a trick behind them. You will be the one it is played on."}},
+      "Talent is being spent on dazzle. The words are clever. The substance is thin, and the tools "
+      "lie idle.",
+      "Someone will offer fine promises with a trick behind them. Ask to see both hands before you "
+      "agree."}},
 
     // 2: THE HIGH PRIESTESS
     {{"You trusted what you couldn\u2019t yet explain. A quiet inner knowing has guided you well.",
-      "Stillness behind the veil. The answer you\u2019re seeking is already within you.",
+      "Stillness between the pillars. The veil is drawn. The answer you\u2019re seeking is known "
+      "to you already.",
       "Something hidden will show itself, softly. Keep still, and you\u2019ll know it when it "
       "comes."},
-     {"Your inner voice was talked over. The signs were there. You reasoned them away.",
-      "A hunch argued away. You are listening to every voice but your own.",
-      "A warning is coming. Ignore it, and its lesson will be learned the hard way."}},
+     {"Your inner voice was talked over. You saw the signs and reasoned them away.",
+      "You are listening to every voice but your own. A secret is being kept, even from yourself.",
+      "A secret will stay behind the veil. Other voices crowd out your own. Make room for silence, "
+      "and listen."}},
 
     // 3: THE EMPRESS
     {{"Fertile times. Material wealth. Needs that were fulfilled.",
@@ -67,47 +76,50 @@ constexpr CardText CardTexts[CardCount] = {
       "Infertility yet to come. Frittering away of resources. Losses will be incurred."}},
 
     // 4: THE EMPEROR
-    {{"Order was built stone by stone. Sound rules and clear leadership have kept everything in "
-      "its place.",
-      "A throne carved with rams. A steady gaze. You are in command. Your plans rest on firm "
-      "foundations.",
-      "Order in the making. Clear decisions will put your affairs straight. Others will follow "
-      "your lead."},
-     {"Order turned rigid. Rules hardened into control, and no question was allowed.",
+    {{"You took the throne and held it. Sound rules have kept everything in its place.",
+      "A throne carved with rams. Armour under the robe. You are in command, and your word is "
+      "holding.",
+      "Clear decisions will set your affairs in order. Take the seat of authority. Others are "
+      "ready to follow."},
+     {"Order turned rigid. Rules hardened into control. Questions were not welcome. Nobody dared "
+      "ask.",
       "A throne turned into a cage. Authority is sliding into tyranny, serving only the one who "
       "holds it.",
-      "A harder hand is about to take charge. Orders will come without a word of explanation."}},
+      "A harder hand will try to take charge. Ask for its reasons. Keep your own rules from "
+      "turning to stone."}},
 
     // 5: THE HIEROPHANT
-    {{"Guidance was given and received. The querent has been taught well by those who came before.",
-      "Keys, blessing, the old teaching. The querent is finding a place within a tradition that "
+    {{"The querent has been taught well. What those before had learned was passed down, and gladly "
+      "received.",
+      "Crossed keys. A raised hand in blessing. The querent is finding a place in a tradition that "
       "holds.",
-      "Wise counsel from a teacher or an elder. What has long been handed down will steady the "
-      "querent."},
-     {"Ritual without meaning. Forms kept, sense lost. The querent has knelt to teachings gone "
-      "hollow.",
-      "Dogma in place of faith. The querent is being pressed to conform.",
-      "Pressure to conform is yet to come. An institution will ask the querent for obedience, not "
-      "belief."}},
+      "Counsel will come from a teacher or an elder. For the querent, the old road is the right "
+      "one now."},
+     {"The rule was kept. Its meaning was lost. Conscience spoke against it, and was overruled.",
+      "A rule is being kept that conscience cannot keep. A path outside the gates is the honest "
+      "one.",
+      "Conscience will stand against an old rule. A path opens outside the gates. It is steep, but "
+      "it is honest."}},
 
     // 6: THE LOVERS
-    {{"A choice made with the heart. You have chosen well, and someone close has stood beside you.",
-      "A blessing over two people. Love and values are in harmony. The choice you face is clear.",
-      "A bond about to deepen. Choose with heart and values together, and it will hold."},
-     {"Out of tune with someone close. Wishes drifted apart. Trust has worn thin.",
+    {{"A choice made with the heart. You have chosen well. Someone close has stood beside you.",
+      "An angel spreads its wings over two people. Love and values are in tune. The choice you "
+      "face is clear.",
+      "A bond is about to deepen. When the choice comes, let heart and values answer together."},
+     {"You fell out of tune with someone close. Wishes drifted apart. Trust has worn thin.",
       "A mountain between two people. You are talking past each other.",
-      "A rift to come in a close bond. Left alone, it will widen."}},
+      "A rift will open in a close bond. Speak of what each of you values. Do it before the gap "
+      "widens."}},
 
     // 7: THE CHARIOT
     {{"Two sphinxes, one black and one white, pulled as one. Your resolve alone has carried you "
       "through.",
-      "Victory by willpower. Black and white are pulling together, and your course holds without "
-      "reins.",
-      "A hard-won advance within reach. Keep your aim fixed, and nothing in the way will turn you "
-      "aside."},
-     {"Willpower scattered. Drive was spent in all directions, and the goal was lost.",
+      "Victory by willpower. Black and white are pulling together. No reins. Your course holds.",
+      "You will win ground that others thought lost. Hold the aim fixed. The sphinxes follow the "
+      "driver."},
+     {"Willpower scattered. Drive was spent in all directions. The goal was lost.",
       "Going in circles. Each sphinx is pulling its own way, and your resolve is not holding them.",
-      "A loss of direction to come. Unless you choose one aim, the effort will scatter."}},
+      "The pull of two directions will grow. Choose one aim before the sphinxes choose for you."}},
 
     // 8: STRENGTH
     {{"Quiet courage. Kindness, not force. Something fierce has grown calm at your touch.",
