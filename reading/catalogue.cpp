@@ -122,64 +122,72 @@ constexpr CardText CardTexts[CardCount] = {
       "The pull of two directions will grow. Choose one aim before the sphinxes choose for you."}},
 
     // 8: STRENGTH
-    {{"Quiet courage. Kindness, not force. Something fierce has grown calm at your touch.",
-      "A gentle hand on the lion. Patience is closing its jaws, and fear is giving way.",
-      "A test of nerve to come. Meet it gently, and the fiercest thing in it will grow tame."},
-     {"Doubt has won. Fear spoke louder than good sense.",
-      "Nerve running low. You are fighting your own fears, and they are winning.",
-      "Self-doubt is about to return. Be gentle with yourself when it does."}},
+    {{"Something fierce has grown calm at your touch. Courage, patiently kept, has won it over.",
+      "A gentle hand on the lion. Patience, not force, is closing its jaws. Fear is giving way.",
+      "Your nerve will be tested soon. Meet it with patience, a steady touch and a soft voice."},
+     {"Patience ran out. Force took its place. The lion was held down, not calmed.",
+      "The lion is stirring. You are pushing where you once soothed. Doubt shows through.",
+      "The lion will stir, and force will tempt you. Patience is slower. It is what settles the "
+      "beast."}},
 
     // 9: THE HERMIT
     {{"Having stepped back from the crowd, you found clarity alone. A small light has been enough "
       "to walk by.",
       "A lantern on a snowy height. You are withdrawing to think. The quiet is giving answers.",
-      "Ahead lies a time apart. In silence you will find what the noise of others has hidden."},
+      "You will need a time apart. In the silence of the height, you find what the noise of others "
+      "hid."},
      {"Solitude turned to isolation. You have stayed apart too long. Others have stopped calling.",
-      "The lantern lights only your own face. Others are kept out, and the height is cold.",
-      "Loneliness will set in. The further you withdraw, the harder the way back."}},
+      "The lantern lights only your own face. Others are kept out. The height is cold.",
+      "Loneliness will creep in if you stay on the height. Turn the lantern outward. Let someone "
+      "climb to you."}},
 
     // 10: THE WHEEL OF FORTUNE
-    {{"The wheel turned your way. A chance meeting or a lucky break has set a new cycle going.",
-      "A turning point. Circumstances are shifting. Luck is coming round to you.",
-      "The next turn favours you. Good timing and a happy chance are about to lift you up."},
-     {"A run of bad luck. Plans were undone by poor timing, and one setback came round twice.",
-      "A downturn. Events are out of your hands. The serpent side of the wheel is carrying you "
-      "down.",
-      "The next turn is about to go against you. What rises now will fall."}},
+    {{"The wheel turned in your favour. A chance meeting set a new cycle going. Timing was on your "
+      "side.",
+      "The wheel is turning. What was down is coming up. Luck is swinging round to you.",
+      "The next turn will favour you. Watch for the chance that arrives on its own time. Take it."},
+     {"A run of bad luck. Plans were undone. Timing was poor. One setback came round twice.",
+      "The wheel is carrying you down with the serpent. Fighting the turn is only tiring you.",
+      "A bad turn will come, and it will pass. Hold on loosely. A wheel that is fought turns "
+      "slower."}},
 
     // 11: JUSTICE
-    {{"Each side was weighed fairly. You were honest, and what came back to you was what you had "
-      "given.",
-      "Sword raised, scales level. The truth is being weighed. You are answerable for your part.",
-      "A fair hearing. The truth told. The balance about to come back."},
+    {{"Each side was weighed. You were honest. What came back to you was what you had given.",
+      "Sword raised. Scales level. Every fact is being weighed. You are answerable for your part.",
+      "The scales will settle level. What you set in motion comes back to you, in fair and even "
+      "measure."},
      {"The scales were tipped. You have carried a share of blame that was never yours.",
       "Unequal weights. The facts are being bent. Someone is refusing to answer for what they did.",
-      "Unfair dealing ahead. Others will weigh things to suit themselves."}},
+      "Someone will lean on the scales. Keep your own side honest, and say plainly what you saw."}},
 
     // 12: THE HANGED MAN
-    {{"You let go and waited. Seen from a new angle, an old problem has shown its other side.",
-      "Upside down and calm. You are pausing by choice, and things look different from here.",
-      "A pause is coming. Give in to it, and what seemed stuck will start to move."},
+    {{"You let go and waited. Seen from a new angle, a stubborn problem has shown its other side.",
+      "Upside down. Calm. You are pausing by choice. The halo shows it. Things look different from "
+      "here.",
+      "A pause will come that you did not plan. Hang there calmly awhile. Seen upside down, the "
+      "knot loosens."},
      {"Time was lost in waiting. You clung to the old view, and nothing moved.",
-      "Delay without purpose. Nothing is moving. You are refusing to let go.",
-      "More delay. The wait will end only when you stop holding on."}},
+      "You are stalling and calling it patience. Nothing moves while you refuse to turn your head.",
+      "The delay will drag on. It ends the day you stop bargaining with it and let go."}},
 
     // 13: DEATH
-    {{"One chapter has closed for good. That ending cleared the way for what came next.",
-      "Something is ending. The old is passing, and room is being made for what follows.",
-      "Deep change to come. Something old will fall away so that something new can begin."},
-     {"An ending was put off. You kept alive by habit what had already run its course.",
+    {{"One chapter has closed for good. That ending cleared ground for what came next.",
+      "Something is ending. The old is passing. Room is being made for what follows.",
+      "Deep change is on its way. Something old will fall away, and the new will have space to "
+      "begin."},
+     {"An ending was put off. You kept a role going by habit, long after it had stopped fitting.",
       "You cling to what has already ended. A door that wants to close is being held open.",
-      "The end is yet to come. The old will linger a little longer before it finally goes."}},
+      "An outgrown habit or role will hang on. Change has stalled. It moves again once you stop "
+      "propping it up."}},
 
     // 14: TEMPERANCE
-    {{"Patience has paid off. Opposites blended. A calm middle way.",
-      "Water poured from cup to cup, not a drop spilled. You are finding the measure between two "
-      "extremes.",
-      "One measure at a time, harmony will grow. What has been at odds is about to blend."},
+    {{"You poured patiently from one cup to the other. Nothing spilled. What had been at odds has "
+      "blended into one.",
+      "One foot on land, one in the stream. You are finding the measure between two extremes.",
+      "Harmony to come, a little poured at a time. Do not hurry the cups."},
      {"Too much, too fast. Haste and excess have thrown your days out of balance.",
-      "Nothing has time to settle. You rush from one extreme to the other, and the water spills.",
-      "Impatience is about to tip the cups. Slow down, or one will overflow."}},
+      "Nothing has time to settle. You rush from one extreme to the other. The water spills.",
+      "Impatience will tip the cups if you let it. Pour more slowly. Watch the rim."}},
 
     // 15: THE DEVIL
     {{"A craving took hold and tightened. You have been chained to a habit that promised more than "
