@@ -16,13 +16,16 @@ namespace {
 // Each text must wrap to at most four lines in its meaning box at the start
 // size (Arial 9.75 in a box 2655 twips wide), so none runs much past a
 // hundred characters. A reading shows three cards' texts side by side, so they
-// vary in shape and opening from card to card and speak to "you"; THE
-// HIEROPHANT alone speaks of "the querent", which suits its formal register
-// and keeps a second voice out of most readings. Reversed Futures of the
-// favourable cards warn rather than reassure.
+// vary in shape and opening from card to card and speak to "you". Only THE
+// HIEROPHANT's upright texts speak of "the querent", which suits the
+// teacher's formal register; its reversed texts, conscience against the rule,
+// address no one, so the second voice comes into few readings. A reversed
+// Future that warns says what to watch for or what can still be done, and
+// DEATH speaks of endings and change, never of dying.
 // Each entry is marked with its card's number and name for whoever edits
 // the texts; the names themselves are CardNames, which the art tool letters
-// on the pictures too.
+// on the pictures too. tools/deal-readings.py deals readings from this table
+// to read them aloud, as a reading shows them.
 struct CardText {
     const char *upright[SlotCount];  // Past, Present, Future
     const char *reversed[SlotCount]; // Past, Present, Future
@@ -190,71 +193,75 @@ constexpr CardText CardTexts[CardCount] = {
       "Impatience will tip the cups if you let it. Pour more slowly. Watch the rim."}},
 
     // 15: THE DEVIL
-    {{"A craving took hold and tightened. You have been chained to a habit that promised more than "
-      "it gave.",
+    {{"Possessions and cravings have held you fast. Each one promised more than it gave.",
       "Chains around the neck, loose enough to lift off. You are bound by a desire you could put "
       "down.",
-      "Temptation gathering force. A lure will offer comfort and take your freedom in return."},
-     {"The chains were lifted off. You walked away from a hold that had kept you small.",
-      "The tie is seen for what it is. You slip the chain and take your power back.",
-      "A grip that held you is about to loosen. You will walk away lighter."}},
+      "Comfort and possessions will tighten their hold. Watch for the chain that feels like a "
+      "necklace."},
+     {"You walked away from a hold that kept you small. No key was needed. You simply stood up.",
+      "Your own hand is lifting off the chain you wore. Left on the ground, it looks smaller than "
+      "it felt.",
+      "A grip that held you will loosen. What you leave behind may tug once. Let it lie."}},
 
     // 16: THE TOWER
-    {{"Lightning struck without warning. What had seemed solid came down, and the truth was laid "
+    {{"Lightning struck. No warning came. What had seemed solid came down, and the truth was laid "
       "bare.",
       "Sudden upheaval. A structure that could not hold is giving way. The crown is blown off.",
-      "A jolt is about to come. What was built on a lie will fall, all at once."},
+      "A sudden jolt will come. Whatever was built on a lie falls at once. What remains can be "
+      "trusted."},
      {"The storm passed close and did not strike. Nothing that mattered has been lost.",
-      "A near miss. The shaking is easing. You are still standing.",
-      "A blow that will glance off. Shaken walls that hold."}},
+      "A near miss. The walls are shaking less. You are learning which of them hold.",
+      "A blow will glance off. Mend the crack it shows you before the next storm."}},
 
     // 17: THE STAR
     {{"After a dark spell, hope came back. You have begun to believe again.",
       "Hope is returning, clear as water poured out on the land. Take it in, and look up!",
-      "Renewal to come. Something you have given up hoping for is about to stir again!"},
+      "Renewal is near. Something you had stopped hoping for will stir again!"},
      {"Hope has dimmed. A cherished dream slipped from view. You stopped believing things could "
       "mend.",
       "Faith running low. Hope is there, but too faint to steer by.",
-      "A dry spell to come. The water will run thin, and hope will be hard to hold on to."}},
+      "Hope will run thin for a while. Keep some water back. Look for the one light that still "
+      "shows."}},
 
     // 18: THE MOON
-    {{"Nothing was quite what it seemed. Fears and half-truths have led you down a winding path.",
-      "A dog and a wolf howl at the same light. What is real and what is feared look alike to you "
-      "now.",
-      "Illusions ahead. Something will look true that is not. Take nothing at face value."},
-     {"The fog has begun to lift. Hidden fears came to the surface. Some lost their power.",
+    {{"Nothing was what it seemed. Fears crowded the winding path. Only your instinct kept to it.",
+      "A dog and a wolf are howling at one pale light. Trust your instinct now, not your eyes.",
+      "Something will look real that is not. Let your instinct lead where the path is dim."},
+     {"The fog has begun to lift. Hidden fears came to the surface. Some were only shadows.",
       "Clarity returning. What seemed real is turning out to be shadow, and you are seeing through "
       "it.",
-      "Daylight to come. What frightened you will shrink to its true size."}},
+      "The fog will lift. What frightened you shrinks to its real size. The crayfish slips back "
+      "into the pool."}},
 
     // 19: THE SUN
-    {{"Bright, easy days have been yours. Success without strain. Joy in simple things.",
+    {{"Bright, easy days have been yours. Success came without strain. You laughed often, and at "
+      "small things.",
       "Warmth on every side. Like the child on the white horse, you are open-armed and full of "
       "joy.",
-      "The light is about to break through. Efforts will bear fruit, and the way ahead will open "
-      "wide."},
+      "Warmth will come, plain and generous, like sunflowers leaning over a garden wall. Let "
+      "yourself be glad."},
      {"Joy was muted. Good things came, but a cloud hung over them.",
       "Dimmed joy. Much is going well, yet you are slow to feel glad of it.",
-      "A cloud is about to cross a bright day. Success will come more thinly than hoped. Joy, "
-      "later."}},
+      "A cloud will cross a bright day. The warmth is still there behind it. Look for the small "
+      "gladness."}},
 
     // 20: JUDGEMENT
     {{"An inner call was answered. Having made peace with the past, you rose renewed.",
-      "A trumpet is sounding. You are waking to a call, weighing the past honestly and rising to "
-      "meet it.",
-      "A call is about to sound, and you will rise to answer it. Wrongs forgiven, burdens set "
-      "down."},
+      "A trumpet is sounding. You are waking. You weigh the past honestly, then rise to meet the "
+      "call.",
+      "A trumpet will sound, and you will rise to answer it. Wrongs forgiven. Burdens set down."},
      {"A clear call went unheard. Harsh self-criticism has replayed every mistake.",
       "A summons heard and ignored. Doubt is drowning out the call.",
-      "An unheeded call. Its chance will not come round again soon."}},
+      "Refuse the call, and it will cost you a fresh start. The door stays ajar a while. Answer "
+      "before it shuts."}},
 
     // 21: THE WORLD
-    {{"Long effort has been crowned. You completed a cycle, and wider horizons opened.",
+    {{"Long effort has been crowned. You closed a whole cycle and stepped into open country.",
       "A dance inside the laurel. Wholeness. A long journey is coming to its end.",
       "The work will end in triumph. Completion, and a new beginning from there."},
      {"Closure stayed out of reach. The last step was left for another day.",
       "Almost there, and stalling. One piece is missing. The circle is not closing.",
-      "A goal about to slip away. Loose ends will stay loose."}},
+      "A goal will stay just short of finished. Tie the last loose end now. Then move on."}},
 };
 
 } // namespace
