@@ -43,16 +43,14 @@ constexpr CardText CardTexts[CardCount] = {
       "An open road lies ahead. Take the first step gladly, and a new adventure will meet you "
       "halfway."},
      {"A careless leap. You jumped before looking. The drop was farther than it seemed.",
-      "Haste is choosing every step. The edge is close. The dog is barking. Your eyes are on the "
-      "sky.",
-      "A rash leap will tempt you soon. Before you jump, look down once and mark where the edge "
-      "is."}},
+      "Haste is choosing every step. The edge is close. Your eyes are on the sky, not the ground.",
+      "A rash leap will tempt you soon. Before you jump, look down once, and listen to the dog."}},
 
     // 1: THE MAGICIAN
     {{"Every tool was at hand. You used each one well, and ideas have taken solid shape.",
       "Cup, blade, wand and disc. All you need is on the table. Your focus is sharp.",
-      "What you now only picture is about to take form. Your tools are ready, and the making is "
-      "yours."},
+      "What you now only picture is about to take form. The making is yours, and it starts with "
+      "one deliberate act."},
      {"Sleight of hand. Skill was spent on tricks and show. The real work was left undone.",
       "Talent is being spent on dazzle. The words are clever. The substance is thin, and the tools "
       "lie idle.",
@@ -84,7 +82,7 @@ constexpr CardText CardTexts[CardCount] = {
       "holding.",
       "Clear decisions will set your affairs in order. Take the seat of authority. Others are "
       "ready to follow."},
-     {"Order turned rigid. Rules hardened into control. Questions were not welcome. Nobody dared "
+     {"Order grew rigid. Rules hardened into control. Questions were not welcome. Nobody dared "
       "ask.",
       "A throne turned into a cage. Authority is sliding into tyranny, serving only the one who "
       "holds it.",
@@ -236,14 +234,12 @@ constexpr CardText CardTexts[CardCount] = {
     // 19: THE SUN
     {{"Bright, easy days have been yours. Success came without strain. You laughed often, and at "
       "small things.",
-      "Warmth on every side. Like the child on the white horse, you are open-armed and full of "
-      "joy.",
+      "Like the child on the white horse, you are riding open-armed. Joy is plain and easy now.",
       "Warmth will come, plain and generous, like sunflowers leaning over a garden wall. Let "
       "yourself be glad."},
      {"Joy was muted. Good things came, but a cloud hung over them.",
       "Dimmed joy. Much is going well, yet you are slow to feel glad of it.",
-      "A cloud will cross a bright day. The warmth is still there behind it. Look for the small "
-      "gladness."}},
+      "A cloud will cross a bright day. It passes. Let the small joys count while it does."}},
 
     // 20: JUDGEMENT
     {{"An inner call was answered. Having made peace with the past, you rose renewed.",
