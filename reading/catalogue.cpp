@@ -159,12 +159,12 @@ constexpr CardText CardTexts[CardCount] = {
       "measure."},
      {"The scales were tipped. You have carried a share of blame that was never yours.",
       "Unequal weights. The facts are being bent. Someone is refusing to answer for what they did.",
-      "Someone will lean on the scales. Keep your own side honest, and say plainly what you saw."}},
+      "A thumb will press on the scales. Keep your own side honest, and say plainly what you "
+      "saw."}},
 
     // 12: THE HANGED MAN
     {{"You let go and waited. Seen from a new angle, a stubborn problem has shown its other side.",
-      "Upside down. Calm. You are pausing by choice. The halo shows it. Things look different from "
-      "here.",
+      "Upside down. Calm. A halo. You are pausing by choice. Things look different from here.",
       "A pause will come that you did not plan. Hang there calmly awhile. Seen upside down, the "
       "knot loosens."},
      {"Time was lost in waiting. You clung to the old view, and nothing moved.",
@@ -174,8 +174,7 @@ constexpr CardText CardTexts[CardCount] = {
     // 13: DEATH
     {{"One chapter has closed for good. That ending cleared ground for what came next.",
       "Something is ending. The old is passing. Room is being made for what follows.",
-      "Deep change is on its way. Something old will fall away, and the new will have space to "
-      "begin."},
+      "Deep change is coming. Something old will fall away, and the new will have space to begin."},
      {"An ending was put off. You kept a role going by habit, long after it had stopped fitting.",
       "You cling to what has already ended. A door that wants to close is being held open.",
       "An outgrown habit or role will hang on. Change has stalled. It moves again once you stop "
@@ -214,7 +213,7 @@ constexpr CardText CardTexts[CardCount] = {
     // 17: THE STAR
     {{"After a dark spell, hope came back. You have begun to believe again.",
       "Hope is returning, clear as water poured out on the land. Take it in, and look up!",
-      "Renewal is near. Something you had stopped hoping for will stir again!"},
+      "Renewal is near. A hope you had put away will stir again!"},
      {"Hope has dimmed. A cherished dream slipped from view. You stopped believing things could "
       "mend.",
       "Faith running low. Hope is there, but too faint to steer by.",
@@ -224,17 +223,17 @@ constexpr CardText CardTexts[CardCount] = {
     // 18: THE MOON
     {{"Nothing was what it seemed. Fears crowded the winding path. Only your instinct kept to it.",
       "A dog and a wolf are howling at one pale light. Trust your instinct now, not your eyes.",
-      "Something will look real that is not. Let your instinct lead where the path is dim."},
+      "Shapes will shift in the half-light. Let your instinct lead where the path is dim."},
      {"The fog has begun to lift. Hidden fears came to the surface. Some were only shadows.",
       "Clarity returning. What seemed real is turning out to be shadow, and you are seeing through "
       "it.",
-      "The fog will lift. What frightened you shrinks to its real size. The crayfish slips back "
+      "The fog will lift. By daylight what frightened you shrinks, and the crayfish slips back "
       "into the pool."}},
 
     // 19: THE SUN
     {{"Bright, easy days have been yours. Success came without strain. You laughed often, and at "
       "small things.",
-      "Like the child on the white horse, you are riding open-armed. Joy is plain and easy now.",
+      "Like the child on the white horse, you are riding open-armed. Joy is coming easily now.",
       "Warmth will come, plain and generous, like sunflowers leaning over a garden wall. Let "
       "yourself be glad."},
      {"Joy was muted. Good things came, but a cloud hung over them.",
