@@ -40,8 +40,8 @@ constexpr CardText CardTexts[CardCount] = {
       "enough.",
       "You are standing at the edge with a light pack and a dog at your heels. Everything is still "
       "possible.",
-      "An open road lies ahead. Take the first step gladly, and a new adventure will meet you "
-      "halfway."},
+      "Soon you will stand at the edge with a white rose in hand. Trust the first step. The ground "
+      "will be there."},
      {"A careless leap. You jumped before looking. The drop was farther than it seemed.",
       "Haste is choosing every step. The edge is close. Your eyes are on the sky, not the ground.",
       "A rash leap will tempt you soon. Before you jump, look down once, and listen to the dog."}},
@@ -58,9 +58,10 @@ constexpr CardText CardTexts[CardCount] = {
       "agree."}},
 
     // 2: THE HIGH PRIESTESS
-    {{"You trusted what you couldn\u2019t yet explain. A quiet inner knowing has guided you well.",
-      "Stillness between the pillars. The veil is drawn. The answer you\u2019re seeking is known "
-      "to you already.",
+    {{"You trusted what you couldn\u2019t yet explain. Half the scroll was hidden. What you read "
+      "of it was enough.",
+      "Stillness between the pillars, before the veil. The answer you\u2019re seeking is already "
+      "known to you.",
       "Something hidden will show itself, softly. Keep still, and you\u2019ll know it when it "
       "comes."},
      {"Your inner voice was talked over. You saw the signs and reasoned them away.",
@@ -90,24 +91,25 @@ constexpr CardText CardTexts[CardCount] = {
       "turning to stone."}},
 
     // 5: THE HIEROPHANT
-    {{"The querent has been taught well. What those before had learned was passed down, and gladly "
-      "received.",
+    {{"The querent has been taught well. What earlier hands had learned was passed down and taken "
+      "to heart.",
       "Crossed keys. A raised hand in blessing. The querent is finding a place in a tradition that "
       "holds.",
-      "Counsel will come from a teacher or an elder. For the querent, the old road is the right "
-      "one now."},
+      "Counsel will come from a teacher or an elder. For the querent, the old road is a good one "
+      "to walk."},
      {"The rule was kept. Its meaning was lost. Conscience spoke against it, and was overruled.",
-      "A rule is being kept that conscience cannot keep. A path outside the gates is the honest "
-      "one.",
-      "Conscience will stand against an old rule. A path opens outside the gates. It is steep, but "
-      "it is honest."}},
+      "A rule is being obeyed that conscience no longer believes. Beyond the pillars, another path "
+      "is opening.",
+      "Conscience will stand against an old rule. A path will open beyond the pillars. Steep, but "
+      "honest."}},
 
     // 6: THE LOVERS
-    {{"A choice made with the heart. You have chosen well. Someone close has stood beside you.",
+    {{"A choice made with the heart. You chose well, and someone has chosen you in return.",
       "An angel spreads its wings over two people. Love and values are in tune. The choice you "
       "face is clear.",
       "A bond is about to deepen. When the choice comes, let heart and values answer together."},
-     {"You fell out of tune with someone close. Wishes drifted apart. Trust has worn thin.",
+     {"You fell out of tune with someone close. What you each wanted pulled apart. Trust has "
+      "frayed.",
       "A mountain between two people. You are talking past each other.",
       "A rift will open in a close bond. Speak of what each of you values. Do it before the gap "
       "widens."}},
@@ -115,7 +117,8 @@ constexpr CardText CardTexts[CardCount] = {
     // 7: THE CHARIOT
     {{"Two sphinxes, one black and one white, pulled as one. Your resolve alone has carried you "
       "through.",
-      "Victory by willpower. Black and white are pulling together. No reins. Your course holds.",
+      "The driver holds no reins. Black and white are pulling together, and your resolve alone is "
+      "steering.",
       "You will win ground that others thought lost. Hold the aim fixed. The sphinxes follow the "
       "driver."},
      {"Willpower scattered. Drive was spent in all directions. The goal was lost.",
@@ -128,8 +131,8 @@ constexpr CardText CardTexts[CardCount] = {
       "Your nerve will be tested soon. Meet it with patience, a steady touch and a soft voice."},
      {"Patience ran out. Force took its place. The lion was held down, not calmed.",
       "The lion is stirring. You are pushing where you once soothed. Doubt shows through.",
-      "The lion will stir, and force will tempt you. Patience is slower. It is what settles the "
-      "beast."}},
+      "The lion will stir, and force will tempt you. Patience is slower, but it is what settles "
+      "the beast."}},
 
     // 9: THE HERMIT
     {{"Having stepped back from the crowd, you found clarity alone. A small light has been enough "
@@ -146,7 +149,8 @@ constexpr CardText CardTexts[CardCount] = {
     {{"The wheel turned in your favour. A chance meeting set a new cycle going. Timing was on your "
       "side.",
       "The wheel is turning. What was down is coming up. Luck is swinging round to you.",
-      "The next turn will favour you. Watch for the chance that arrives on its own time. Take it."},
+      "The next turn will favour you. A chance will come in its own time. Be ready to reach for "
+      "it."},
      {"A run of bad luck. Plans were undone. Timing was poor. One setback came round twice.",
       "The wheel is carrying you down with the serpent. Fighting the turn is only tiring you.",
       "A bad turn will come, and it will pass. Hold on loosely. A wheel that is fought turns "
@@ -172,13 +176,13 @@ constexpr CardText CardTexts[CardCount] = {
       "The delay will drag on. It ends the day you stop bargaining with it and let go."}},
 
     // 13: DEATH
-    {{"One chapter has closed for good. That ending cleared ground for what came next.",
+    {{"A season ended for good. What was cut down cleared the field for what came next.",
       "Something is ending. The old is passing. Room is being made for what follows.",
       "Deep change is coming. Something old will fall away, and the new will have space to begin."},
      {"An ending was put off. You kept a role going by habit, long after it had stopped fitting.",
       "You cling to what has already ended. A door that wants to close is being held open.",
-      "An outgrown habit or role will hang on. Change has stalled. It moves again once you stop "
-      "propping it up."}},
+      "An outgrown role will hang on past its time. Nothing new can start while you keep propping "
+      "it up."}},
 
     // 14: TEMPERANCE
     {{"You poured patiently from one cup to the other. Nothing spilled. What had been at odds has "
@@ -212,16 +216,17 @@ constexpr CardText CardTexts[CardCount] = {
 
     // 17: THE STAR
     {{"After a dark spell, hope came back. You have begun to believe again.",
-      "Hope is returning, clear as water poured out on the land. Take it in, and look up!",
+      "Hope is returning, clear as water running onto the land. Drink it in, and look up!",
       "Renewal is near. A hope you had put away will stir again!"},
      {"Hope has dimmed. A cherished dream slipped from view. You stopped believing things could "
       "mend.",
       "Faith running low. Hope is there, but too faint to steer by.",
-      "Hope will run thin for a while. Keep some water back. Look for the one light that still "
+      "Hope will run thin for a while. Keep some water back. Look for the faint light that still "
       "shows."}},
 
     // 18: THE MOON
-    {{"Nothing was what it seemed. Fears crowded the winding path. Only your instinct kept to it.",
+    {{"The path wound through half-light, with fears at every turn. A sense deeper than sight has "
+      "kept you on it.",
       "A dog and a wolf are howling at one pale light. Trust your instinct now, not your eyes.",
       "Shapes will shift in the half-light. Let your instinct lead where the path is dim."},
      {"The fog has begun to lift. Hidden fears came to the surface. Some were only shadows.",
@@ -241,11 +246,13 @@ constexpr CardText CardTexts[CardCount] = {
       "A cloud will cross a bright day. It passes. Let the small joys count while it does."}},
 
     // 20: JUDGEMENT
-    {{"An inner call was answered. Having made peace with the past, you rose renewed.",
-      "A trumpet is sounding. You are waking. You weigh the past honestly, then rise to meet the "
-      "call.",
+    {{"A trumpet sounded, and you rose to answer. Old wrongs were forgiven, and their weight was "
+      "left behind.",
+      "A trumpet is sounding. You are waking, looking back without flinching, and rising to "
+      "answer.",
       "A trumpet will sound, and you will rise to answer it. Wrongs forgiven. Burdens set down."},
-     {"A clear call went unheard. Harsh self-criticism has replayed every mistake.",
+     {"A clear call went unheard. You went over old mistakes again and again, and stayed where you "
+      "were.",
       "A summons heard and ignored. Doubt is drowning out the call.",
       "Refuse the call, and it will cost you a fresh start. The door stays ajar a while. Answer "
       "before it shuts."}},
@@ -253,7 +260,7 @@ constexpr CardText CardTexts[CardCount] = {
     // 21: THE WORLD
     {{"Long effort has been crowned. You closed a whole cycle and stepped into open country.",
       "A dance inside the laurel. Wholeness. A long journey is coming to its end.",
-      "The work will end in triumph. Completion, and a new beginning from there."},
+      "The wreath will close around your work. Finished, whole, and a dance well earned."},
      {"Closure stayed out of reach. The last step was left for another day.",
       "Almost there, and stalling. One piece is missing. The circle is not closing.",
       "A goal will stay just short of finished. Tie the last loose end now. Then move on."}},
