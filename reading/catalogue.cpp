@@ -40,8 +40,8 @@ constexpr CardText CardTexts[CardCount] = {
       "enough.",
       "You are standing at the edge with a light pack and a dog at your heels. Everything is still "
       "possible.",
-      "Soon you will stand at the edge with a white rose in hand. Trust the first step. The ground "
-      "will be there."},
+      "Soon you will stand at the edge with a white rose in hand. Trust the first step, and watch "
+      "where you land."},
      {"A careless leap. You jumped before looking. The drop was farther than it seemed.",
       "Haste is choosing every step. The edge is close. Your eyes are on the sky, not the ground.",
       "A rash leap will tempt you soon. Before you jump, look down once, and listen to the dog."}},
@@ -66,8 +66,8 @@ constexpr CardText CardTexts[CardCount] = {
       "comes."},
      {"Your inner voice was talked over. You saw the signs and reasoned them away.",
       "You are listening to every voice but your own. A secret is being kept, even from yourself.",
-      "A secret will stay behind the veil. Other voices crowd out your own. Make room for silence, "
-      "and listen."}},
+      "Something hidden will surface sideways. Among other voices it is easy to miss. Keep quiet "
+      "for it."}},
 
     // 3: THE EMPRESS
     {{"Fertile times. Material wealth. Needs that were fulfilled.",
@@ -81,10 +81,10 @@ constexpr CardText CardTexts[CardCount] = {
     {{"You took the throne and held it. Sound rules have kept everything in its place.",
       "A throne carved with rams. Armour under the robe. You are in command, and your word is "
       "holding.",
-      "Clear decisions will set your affairs in order. Take the seat of authority. Others are "
+      "Clear decisions will give your plans a firm frame. Take the seat of authority. Others are "
       "ready to follow."},
-     {"Order grew rigid. Rules hardened into control. Questions were not welcome. Nobody dared "
-      "ask.",
+     {"Order grew rigid. Rules hardened into control, and nobody dared ask why. Good sense was "
+      "left unspoken.",
       "A throne turned into a cage. Authority is sliding into tyranny, serving only the one who "
       "holds it.",
       "A harder hand will try to take charge. Ask for its reasons. Keep your own rules from "
@@ -95,8 +95,8 @@ constexpr CardText CardTexts[CardCount] = {
       "to heart.",
       "Crossed keys. A raised hand in blessing. The querent is finding a place in a tradition that "
       "holds.",
-      "Counsel will come from a teacher or an elder. For the querent, the old road is a good one "
-      "to walk."},
+      "Counsel from a teacher or an elder is on its way. The querent will find the old road a good "
+      "one to walk."},
      {"The rule was kept. Its meaning was lost. Conscience spoke against it, and was overruled.",
       "A rule is being obeyed that conscience no longer believes. Beyond the pillars, another path "
       "is opening.",
@@ -117,8 +117,8 @@ constexpr CardText CardTexts[CardCount] = {
     // 7: THE CHARIOT
     {{"Two sphinxes, one black and one white, pulled as one. Your resolve alone has carried you "
       "through.",
-      "The driver holds no reins. Black and white are pulling together, and your resolve alone is "
-      "steering.",
+      "The driver holds no reins. Black and white are pulling apart, held in line by your resolve "
+      "alone.",
       "You will win ground that others thought lost. Hold the aim fixed. The sphinxes follow the "
       "driver."},
      {"Willpower scattered. Drive was spent in all directions. The goal was lost.",
@@ -153,39 +153,43 @@ constexpr CardText CardTexts[CardCount] = {
       "it."},
      {"A run of bad luck. Plans were undone. Timing was poor. One setback came round twice.",
       "The wheel is carrying you down with the serpent. Fighting the turn is only tiring you.",
-      "A bad turn will come, and it will pass. Hold on loosely. A wheel that is fought turns "
-      "slower."}},
+      "A bad turn will come, and it will pass. Resisting only draws out the low stretch. Ride it "
+      "round."}},
 
     // 11: JUSTICE
     {{"Each side was weighed. You were honest. What came back to you was what you had given.",
       "Sword raised. Scales level. Every fact is being weighed. You are answerable for your part.",
       "The scales will settle level. What you set in motion comes back to you, in fair and even "
       "measure."},
-     {"The scales were tipped. You have carried a share of blame that was never yours.",
-      "Unequal weights. The facts are being bent. Someone is refusing to answer for what they did.",
+     {"The scales were tipped. Blame fell unevenly, and a truth of your own may have gone "
+      "unweighed.",
+      "Unequal weights. The facts are being bent, and someone is dodging their part. Ask whether "
+      "it is only them.",
       "A thumb will press on the scales. Keep your own side honest, and say plainly what you "
       "saw."}},
 
     // 12: THE HANGED MAN
     {{"You let go and waited. Seen from a new angle, a stubborn problem has shown its other side.",
-      "Upside down. Calm. A halo. You are pausing by choice. Things look different from here.",
-      "A pause will come that you did not plan. Hang there calmly awhile. Seen upside down, the "
-      "knot loosens."},
+      "Hanging by one foot, calm, a halo round the head. You are pausing by choice. Things look "
+      "different from here.",
+      "A wait will be asked of you. Choose it rather than fight it. Seen upside down, the knot "
+      "loosens."},
      {"Time was lost in waiting. You clung to the old view, and nothing moved.",
       "You are stalling and calling it patience. Nothing moves while you refuse to turn your head.",
       "The delay will drag on. It ends the day you stop bargaining with it and let go."}},
 
     // 13: DEATH
     {{"A season ended for good. What was cut down cleared the field for what came next.",
-      "Something is ending. The old is passing. Room is being made for what follows.",
-      "Deep change is coming. Something old will fall away, and the new will have space to begin."},
+      "A white rose on a black banner. Something is ending, and room is being made for what "
+      "follows.",
+      "An ending will clear the ground. What falls away makes space for something new to begin."},
      {"An ending was put off. You kept a role going by habit, long after it had stopped fitting.",
       "You cling to what has already ended. A door that wants to close is being held open.",
       "An outgrown role will hang on past its time. Nothing new can start while you keep propping "
       "it up."}},
 
     // 14: TEMPERANCE
-    {{"You poured patiently from one cup to the other. Nothing spilled. What had been at odds has "
+    {{"You poured patiently from one cup to the other. Nothing spilled. What had been at odds "
       "blended into one.",
       "One foot on land, one in the stream. You are finding the measure between two extremes.",
       "Harmony to come, a little poured at a time. Do not hurry the cups."},
@@ -208,18 +212,18 @@ constexpr CardText CardTexts[CardCount] = {
     {{"Lightning struck. No warning came. What had seemed solid came down, and the truth was laid "
       "bare.",
       "Sudden upheaval. A structure that could not hold is giving way. The crown is blown off.",
-      "A sudden jolt will come. Whatever was built on a lie falls at once. What remains can be "
-      "trusted."},
+      "Lightning will strike what was built on a lie, and it will fall at once. What remains after "
+      "can be trusted."},
      {"The storm passed close and did not strike. Nothing that mattered has been lost.",
       "A near miss. The walls are shaking less. You are learning which of them hold.",
       "A blow will glance off. Mend the crack it shows you before the next storm."}},
 
     // 17: THE STAR
     {{"After a dark spell, hope came back. You have begun to believe again.",
-      "Hope is returning, clear as water running onto the land. Drink it in, and look up!",
+      "Water is being poured back onto dry ground, and hope with it. Breathe, and look up!",
       "Renewal is near. A hope you had put away will stir again!"},
-     {"Hope has dimmed. A cherished dream slipped from view. You stopped believing things could "
-      "mend.",
+     {"The light you steered by has gone out. A dream slipped from view, and you stopped believing "
+      "things could mend.",
       "Faith running low. Hope is there, but too faint to steer by.",
       "Hope will run thin for a while. Keep some water back. Look for the faint light that still "
       "shows."}},
@@ -253,7 +257,7 @@ constexpr CardText CardTexts[CardCount] = {
       "A trumpet will sound, and you will rise to answer it. Wrongs forgiven. Burdens set down."},
      {"A clear call went unheard. You went over old mistakes again and again, and stayed where you "
       "were.",
-      "A summons heard and ignored. Doubt is drowning out the call.",
+      "The summons is sounding, and you are letting it ring. Doubt is drowning out the call.",
       "Refuse the call, and it will cost you a fresh start. The door stays ajar a while. Answer "
       "before it shuts."}},
 
@@ -261,7 +265,7 @@ constexpr CardText CardTexts[CardCount] = {
     {{"Long effort has been crowned. You closed a whole cycle and stepped into open country.",
       "A dance inside the laurel. Wholeness. A long journey is coming to its end.",
       "The wreath will close around your work. Finished, whole, and a dance well earned."},
-     {"Closure stayed out of reach. The last step was left for another day.",
+     {"The wreath was never tied. The last step was left for another day.",
       "Almost there, and stalling. One piece is missing. The circle is not closing.",
       "A goal will stay just short of finished. Tie the last loose end now. Then move on."}},
 };
