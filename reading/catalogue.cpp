@@ -42,7 +42,7 @@ constexpr CardText CardTexts[CardCount] = {
       "possible.",
       "Soon you will stand at the edge with a white rose in hand. Trust the first step, and watch "
       "where you land."},
-     {"A careless leap. You jumped before looking. The drop was farther than it seemed.",
+     {"A careless leap. The dog barked and you did not hear. The drop was farther than it seemed.",
       "Haste is choosing every step. The edge is close. Your eyes are on the sky, not the ground.",
       "A rash leap will tempt you soon. Before you jump, look down once, and listen to the dog."}},
 
@@ -54,8 +54,8 @@ constexpr CardText CardTexts[CardCount] = {
      {"Sleight of hand. Skill was spent on tricks and show. The real work was left undone.",
       "Talent is being spent on dazzle. The words are clever. The substance is thin, and the tools "
       "lie idle.",
-      "Someone will offer fine promises with a trick behind them. Ask to see both hands before you "
-      "agree."}},
+      "Fine promises will be made with a trick behind them. Ask to see both hands, your own "
+      "included."}},
 
     // 2: THE HIGH PRIESTESS
     {{"You trusted what you couldn\u2019t yet explain. Half the scroll was hidden. What you read "
@@ -66,8 +66,8 @@ constexpr CardText CardTexts[CardCount] = {
       "comes."},
      {"Your inner voice was talked over. You saw the signs and reasoned them away.",
       "You are listening to every voice but your own. A secret is being kept, even from yourself.",
-      "Something hidden will surface sideways. Among other voices it is easy to miss. Keep quiet "
-      "for it."}},
+      "Something hidden will surface sideways. Among other voices, it will be easy to miss. Go "
+      "quiet for it."}},
 
     // 3: THE EMPRESS
     {{"Fertile times. Material wealth. Needs that were fulfilled.",
@@ -97,9 +97,10 @@ constexpr CardText CardTexts[CardCount] = {
       "holds.",
       "Counsel from a teacher or an elder is on its way. The querent will find the old road a good "
       "one to walk."},
-     {"The rule was kept. Its meaning was lost. Conscience spoke against it, and was overruled.",
-      "A rule is being obeyed that conscience no longer believes. Beyond the pillars, another path "
-      "is opening.",
+     {"The received way was questioned. Doubt grew where obedience had been. Old forms were let "
+      "go.",
+      "Conscience has stopped believing in the rule it is obeying. Beyond the pillars, a narrow "
+      "path leads off.",
       "Conscience will stand against an old rule. A path will open beyond the pillars. Steep, but "
       "honest."}},
 
@@ -110,15 +111,15 @@ constexpr CardText CardTexts[CardCount] = {
       "A bond is about to deepen. When the choice comes, let heart and values answer together."},
      {"You fell out of tune with someone close. What you each wanted pulled apart. Trust has "
       "frayed.",
-      "A mountain between two people. You are talking past each other.",
+      "A mountain between two people. What each of you values is pulling a different way.",
       "A rift will open in a close bond. Speak of what each of you values. Do it before the gap "
       "widens."}},
 
     // 7: THE CHARIOT
     {{"Two sphinxes, one black and one white, pulled as one. Your resolve alone has carried you "
       "through.",
-      "The driver holds no reins. Black and white are pulling apart, held in line by your resolve "
-      "alone.",
+      "The driver holds no reins. Black and white are pulling apart, yet your resolve alone is "
+      "driving them forward.",
       "You will win ground that others thought lost. Hold the aim fixed. The sphinxes follow the "
       "driver."},
      {"Willpower scattered. Drive was spent in all directions. The goal was lost.",
@@ -138,7 +139,7 @@ constexpr CardText CardTexts[CardCount] = {
     {{"Having stepped back from the crowd, you found clarity alone. A small light has been enough "
       "to walk by.",
       "A lantern on a snowy height. You are withdrawing to think. The quiet is giving answers.",
-      "You will need a time apart. In the silence of the height, you find what the noise of others "
+      "You will need a time apart. Then, up on the height, the answer that the noise of others "
       "hid."},
      {"Solitude turned to isolation. You have stayed apart too long. Others have stopped calling.",
       "The lantern lights only your own face. Others are kept out. The height is cold.",
@@ -146,8 +147,8 @@ constexpr CardText CardTexts[CardCount] = {
       "climb to you."}},
 
     // 10: THE WHEEL OF FORTUNE
-    {{"The wheel turned in your favour. A chance meeting set a new cycle going. Timing was on your "
-      "side.",
+    {{"The wheel turned your way. A meeting nobody had planned opened a door, and you walked "
+      "through.",
       "The wheel is turning. What was down is coming up. Luck is swinging round to you.",
       "The next turn will favour you. A chance will come in its own time. Be ready to reach for "
       "it."},
@@ -170,8 +171,8 @@ constexpr CardText CardTexts[CardCount] = {
 
     // 12: THE HANGED MAN
     {{"You let go and waited. Seen from a new angle, a stubborn problem has shown its other side.",
-      "Hanging by one foot, calm, a halo round the head. You are pausing by choice. Things look "
-      "different from here.",
+      "Hanging by one foot, calm, a halo round the head. You are pausing by choice, seeing what "
+      "the upright miss.",
       "A wait will be asked of you. Choose it rather than fight it. Seen upside down, the knot "
       "loosens."},
      {"Time was lost in waiting. You clung to the old view, and nothing moved.",
@@ -182,7 +183,7 @@ constexpr CardText CardTexts[CardCount] = {
     {{"A season ended for good. What was cut down cleared the field for what came next.",
       "A white rose on a black banner. Something is ending, and room is being made for what "
       "follows.",
-      "An ending will clear the ground. What falls away makes space for something new to begin."},
+      "An ending will clear the ground. Then a cut field, ready for seed."},
      {"An ending was put off. You kept a role going by habit, long after it had stopped fitting.",
       "You cling to what has already ended. A door that wants to close is being held open.",
       "An outgrown role will hang on past its time. Nothing new can start while you keep propping "
@@ -233,11 +234,11 @@ constexpr CardText CardTexts[CardCount] = {
       "kept you on it.",
       "A dog and a wolf are howling at one pale light. Trust your instinct now, not your eyes.",
       "Shapes will shift in the half-light. Let your instinct lead where the path is dim."},
-     {"The fog has begun to lift. Hidden fears came to the surface. Some were only shadows.",
+     {"The fog began to lift. Hidden fears came to the surface. Some were only shadows.",
       "Clarity returning. What seemed real is turning out to be shadow, and you are seeing through "
       "it.",
-      "The fog will lift. By daylight what frightened you shrinks, and the crayfish slips back "
-      "into the pool."}},
+      "The fog will lift, and what frightened you will shrink by daylight. The crayfish, back into "
+      "its pool."}},
 
     // 19: THE SUN
     {{"Bright, easy days have been yours. Success came without strain. You laughed often, and at "
@@ -247,7 +248,8 @@ constexpr CardText CardTexts[CardCount] = {
       "yourself be glad."},
      {"Joy was muted. Good things came, but a cloud hung over them.",
       "Dimmed joy. Much is going well, yet you are slow to feel glad of it.",
-      "A cloud will cross a bright day. It passes. Let the small joys count while it does."}},
+      "A cloud will cross a bright day. It will not stay. Keep to plain pleasures until it moves "
+      "off."}},
 
     // 20: JUDGEMENT
     {{"A trumpet sounded, and you rose to answer. Old wrongs were forgiven, and their weight was "
@@ -267,7 +269,7 @@ constexpr CardText CardTexts[CardCount] = {
       "The wreath will close around your work. Finished, whole, and a dance well earned."},
      {"The wreath was never tied. The last step was left for another day.",
       "Almost there, and stalling. One piece is missing. The circle is not closing.",
-      "A goal will stay just short of finished. Tie the last loose end now. Then move on."}},
+      "The wreath will stay open at one end. Knot it yourself before you step out."}},
 };
 
 } // namespace
