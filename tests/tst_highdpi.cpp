@@ -75,7 +75,7 @@ void TestHighDpi::slotsDrawAtDevicePixels()
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     v.turnSlot(0);
     for (int i = 0; i < SlotCount; ++i) {
-        const PictureBox *slot = v.slot(i);
+        PictureBox *slot = v.slot(i);
         const QSize inner =
             slot->size() - QSize(2 * slot->borderPixels(), 2 * slot->borderPixels());
         const QImage &surface = slot->surface().image();
@@ -99,10 +99,10 @@ void TestHighDpi::turnedCardIsPaintedFromItsFinerPicture()
     QCOMPARE(v.nameLabel(0)->caption(), QStringLiteral("THE STAR"));
 
     const Deck &deck = Deck::instance();
-    const QImage finer = deck.Card(17).finer();
+    const QImage finer = deck.Card(17).drawingFor(2.0);
     QCOMPARE(finer.size(), QSize(400, 480));
 
-    const PictureBox *slot = v.slot(0);
+    PictureBox *slot = v.slot(0);
     const QSize drawn(qRound(slot->widthTwips() * 2 / twipsPerPixelX()),
                       qRound(slot->heightTwips() * 2 / twipsPerPixelY()));
     const auto at = [&](const QImage &picture) {
@@ -113,7 +113,7 @@ void TestHighDpi::turnedCardIsPaintedFromItsFinerPicture()
     QImage shown = slot->surface().image();
     shown.setDevicePixelRatio(1.0);
     QCOMPARE(shown, at(finer));
-    QVERIFY(shown != at(deck.Card(17)));
+    QVERIFY(shown != at(deck.Card(17).drawingFor(1.0)));
 }
 
 // The Instructions demonstration sets the picture rather than painting it.
@@ -125,14 +125,16 @@ void TestHighDpi::demonstrationCardShowsItsFinerPicture()
     surface.setPicture(deck.CardPitch());
     QImage shown = surface.image();
     shown.setDevicePixelRatio(1.0);
-    QCOMPARE(shown, deck.CardPitch().finer().convertToFormat(QImage::Format_RGB32));
+    const QImage finer = deck.CardPitch().drawingFor(2.0);
+    QCOMPARE(finer.size(), deck.CardPitch().size() * 2);
+    QCOMPARE(shown, finer.convertToFormat(QImage::Format_RGB32));
 
     // The same drawing handed over as a plain image has nothing finer to
     // show, and is enlarged as it is.
-    surface.setPicture(QImage(deck.CardPitch()));
+    surface.setPicture(deck.CardPitch().drawingFor(1.0));
     shown = surface.image();
     shown.setDevicePixelRatio(1.0);
-    QVERIFY(shown != deck.CardPitch().finer().convertToFormat(QImage::Format_RGB32));
+    QVERIFY(shown != finer.convertToFormat(QImage::Format_RGB32));
 }
 
 void TestHighDpi::surfaceKeepsWhatWasPaintedWhenThePixelRatioChanges()

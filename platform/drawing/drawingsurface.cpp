@@ -3,54 +3,17 @@
 
 // own
 #include "platform/drawing/drawingsurface.h"
+#include "platform/drawing/picturecache.h"
 #include "platform/drawing/twips.h"
 
 // std
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <vector>
 
 namespace orvessa {
 
 namespace {
-
-struct ScaledEntry {
-    qint64 key = 0;
-    QSize size;
-    bool mirrorX = false;
-    bool mirrorY = false;
-    QImage image;
-
-    bool holds(const QImage &picture, const QSize &wanted, bool x, bool y) const
-    {
-        return key == picture.cacheKey() && size == wanted && mirrorX == x && mirrorY == y &&
-               !image.isNull();
-    }
-};
-
-// Every pass of a resize, and every deal, paints the same few pictures at
-// the same size into several slots; scaling once per picture and size
-// saves most of that work.
-QImage scaledPicture(const QImage &picture, const QSize &size, bool mirrorX, bool mirrorY)
-{
-    static std::array<ScaledEntry, 4> cache;
-    static std::size_t next = 0;
-    for (const ScaledEntry &entry : cache) {
-        if (entry.holds(picture, size, mirrorX, mirrorY)) {
-            return entry.image;
-        }
-    }
-    QImage scaled = picture.convertToFormat(QImage::Format_RGB32)
-                        .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    if (mirrorX || mirrorY) {
-        scaled = scaled.mirrored(mirrorX, mirrorY);
-    }
-    scaled.setDevicePixelRatio(1.0);
-    cache[next] = {picture.cacheKey(), size, mirrorX, mirrorY, scaled};
-    next = (next + 1) % cache.size();
-    return scaled;
-}
 
 // Room to grow, so that a window dragged from its start size to its
 // largest (a quarter larger) stays within the first allocation.
@@ -107,14 +70,14 @@ DrawingSurface::DrawingSurface() : m_backColor(Qt::white) {}
 void DrawingSurface::setBackColor(const QColor &colour)
 {
     m_backColor = colour;
-    m_picture = QImage();
+    m_picture = Picture();
     m_plain = true;
     m_waiting.clear();
     m_unfilled.clear();
     fillBackground(QRect(QPoint(0, 0), m_deviceSize));
 }
 
-void DrawingSurface::fillBackground(const QRect &area) const
+void DrawingSurface::fillBackground(const QRect &area)
 {
     const QRect shown = area & QRect(QPoint(0, 0), m_deviceSize);
     if (m_image.isNull() || shown.isEmpty()) {
@@ -129,7 +92,7 @@ void DrawingSurface::fillBackground(const QRect &area) const
         painter->setRenderHint(QPainter::SmoothPixmapTransform);
         // The picture's own size in logical pixels, whichever drawing fills it.
         painter->drawImage(QRectF(QPointF(0, 0), QSizeF(m_picture.size()) * m_ratio),
-                           m_picture.forRatio(m_ratio));
+                           m_picture.drawingFor(m_ratio));
     }
 }
 
@@ -212,8 +175,8 @@ void DrawingSurface::paintPicture(const Picture &picture, double x, double y, do
     if (x1 <= x0 || y1 <= y0) {
         return;
     }
-    const QImage scaled =
-        scaledPicture(picture.forRatio(m_ratio), QSize(x1 - x0, y1 - y0), width < 0, height < 0);
+    const QImage scaled = PictureCache::shared().scaled(
+        picture.drawingFor(m_ratio), QSize(x1 - x0, y1 - y0), width < 0, height < 0);
     const QRect placed(x0, y0, x1 - x0, y1 - y0);
     const QRect shown = placed & QRect(QPoint(0, 0), m_deviceSize);
     if (shown.isEmpty()) {
@@ -240,7 +203,7 @@ void DrawingSurface::leaveUnfilled(const QRect &area)
     }
 }
 
-void DrawingSurface::settle() const
+void DrawingSurface::settle()
 {
     if (!m_unfilled.empty()) {
         const std::vector<QRect> unfilled = std::move(m_unfilled);
@@ -297,7 +260,7 @@ void DrawingSurface::setPicture(const Picture &picture)
     fillBackground(QRect(QPoint(0, 0), m_deviceSize));
 }
 
-QImage DrawingSurface::image() const
+QImage DrawingSurface::image()
 {
     settle();
     if (m_image.isNull() || m_deviceSize == m_image.size()) {
@@ -314,7 +277,7 @@ QImage DrawingSurface::image() const
     return shown;
 }
 
-void DrawingSurface::draw(QPainter &painter, const QPoint &at) const
+void DrawingSurface::draw(QPainter &painter, const QPoint &at)
 {
     if (m_image.isNull()) {
         return;

@@ -5,6 +5,7 @@
 
 // Qt
 #include <QImage>
+#include <QSize>
 
 // std
 #include <functional>
@@ -12,37 +13,45 @@
 
 namespace orvessa {
 
-// A picture as a surface is handed it: the drawing itself, carrying the same
-// drawing at twice its size for screens with more device pixels than
-// logical ones. Whoever holds the picture knows whether it has one; the
-// surface only paints what it is given. Any image is a picture without.
-class Picture : public QImage {
+// A picture as a surface is handed it: its drawing, and for screens with
+// more device pixels than logical ones, where it has one, the same drawing
+// at twice the size. Whoever holds the picture knows whether it has one;
+// the surface only paints what it is given. It is no image itself, so that
+// nothing can take it for one and lose the finer drawing on the way.
+class Picture {
 public:
     // Gives the finer drawing when it is first wanted, so that a screen at
     // one device pixel per logical pixel never decodes it.
     using FinerDrawing = std::function<const QImage &()>;
 
     Picture() = default;
-    // Implicit, as any image is a picture.
-    Picture(const QImage &image) : QImage(image) {}
-    Picture(const QImage &image, FinerDrawing finer) : QImage(image), m_finer(std::move(finer)) {}
+    // Implicit, as any image is a picture of one drawing.
+    Picture(const QImage &drawing) : m_drawing(drawing) {}
+    Picture(const QImage &drawing, FinerDrawing finer)
+        : m_drawing(drawing), m_finer(std::move(finer))
+    {}
 
-    // The finer drawing, or a null image when the picture has none.
-    QImage finer() const { return m_finer ? m_finer() : QImage(); }
+    bool isNull() const { return m_drawing.isNull(); }
+    // The picture's own size, in logical pixels, whichever drawing shows it.
+    QSize size() const { return m_drawing.size(); }
+    int width() const { return m_drawing.width(); }
+    int height() const { return m_drawing.height(); }
+
     // The drawing to show at this many device pixels per logical pixel: at
-    // one the picture itself is exact; above that, enlarging it would look
-    // soft beside the text.
-    QImage forRatio(qreal devicePixelRatio) const
+    // one the picture's own drawing is exact; above that, enlarging it
+    // would look soft beside the text, so the finer one stands in for it.
+    QImage drawingFor(qreal devicePixelRatio) const
     {
-        if (devicePixelRatio > 1.0) {
-            if (QImage drawing = finer(); !drawing.isNull()) {
-                return drawing;
+        if (devicePixelRatio > 1.0 && m_finer) {
+            if (const QImage &finer = m_finer(); !finer.isNull()) {
+                return finer;
             }
         }
-        return *this;
+        return m_drawing;
     }
 
 private:
+    QImage m_drawing;
     FinerDrawing m_finer;
 };
 
