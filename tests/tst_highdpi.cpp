@@ -6,6 +6,7 @@
 #include "platform/drawing/twips.h"
 #include "support/dealscript.h"
 #include "support/testwindow.h"
+#include "window/compiledpictures.h"
 #include "window/deck.h"
 
 // Qt
@@ -37,6 +38,7 @@ class TestHighDpi : public QObject {
 private Q_SLOTS:
     void windowKeepsItsTwipsGeometry();
     void slotsDrawAtDevicePixels();
+    void openingBacksAreTheirFinerPictureScaledAtBuildTime();
     void turnedCardIsPaintedFromItsFinerPicture();
     void demonstrationCardShowsItsFinerPicture();
     void surfaceKeepsWhatWasPaintedWhenThePixelRatioChanges();
@@ -83,6 +85,30 @@ void TestHighDpi::slotsDrawAtDevicePixels()
         QCOMPARE(surface.size(), inner * 2);
         // Face or back, the picture covers the slot.
         QVERIFY2(share(surface, qRgb(0, 192, 0)) < 5, qPrintable(QString::number(i)));
+    }
+}
+
+// The opening window shows the card back's finer picture as it was scaled
+// at build time: the same pixels the surface's own scaling gives, taken as
+// they are.
+void TestHighDpi::openingBacksAreTheirFinerPictureScaledAtBuildTime()
+{
+    test::TestWindow t;
+    CardsF &w = *t.window;
+    test::CardsFView v(w);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const QImage finer = Deck::instance().CardBack().drawingFor(2.0);
+    QCOMPARE(finer.size(), QSize(400, 480));
+    for (int i = 0; i < SlotCount; ++i) {
+        PictureBox *slot = v.slot(i);
+        const QSize drawn(qRound(slot->widthTwips() * 2 / twipsPerPixelX()),
+                          qRound(slot->heightTwips() * 2 / twipsPerPixelY()));
+        const DrawingSurface::ShownPart shown = slot->surface().solePicture();
+        QCOMPARE(shown.picture.constBits(), CompiledOpeningFinerCardBack.bits);
+        QCOMPARE(shown.picture,
+                 finer.convertToFormat(QImage::Format_RGB32)
+                     .scaled(drawn, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     }
 }
 

@@ -85,7 +85,8 @@ const Picture &Deck::CardBack() const
 {
     if (m_cardBack.isNull()) {
         m_cardBack = Picture(CompiledCardBack.image(),
-                             finerDrawing(m_finerCardBack, QStringLiteral("cardback")));
+                             finerDrawing(m_finerCardBack, QStringLiteral("cardback")),
+                             CompiledOpeningFinerCardBack.image());
     }
     return m_cardBack;
 }

@@ -103,20 +103,18 @@ void DrawingSurface::resize(const QSize &logicalSize, qreal devicePixelRatio)
                              .expandedTo(QSize(1, 1));
     m_logicalSize = logicalSize;
     const QSize old = m_deviceSize;
+    if (m_image.isNull() && (m_ratio == devicePixelRatio || m_waiting.empty())) {
+        // Without pixels, all the surface shows is its background and the
+        // paintings waiting, which keep their device pixels.
+        m_ratio = devicePixelRatio;
+        m_deviceSize = device;
+        cutTo(device);
+        return;
+    }
     if (!m_image.isNull() && m_ratio == devicePixelRatio && device.width() <= m_image.width() &&
         device.height() <= m_image.height()) {
         m_deviceSize = device;
-        // What a shrink cuts off a waiting painting is gone for good, as it
-        // would be from the pixels.
-        const QRect kept(QPoint(0, 0), device);
-        for (Painting &painting : m_waiting) {
-            painting.shown &= kept;
-        }
-        std::erase_if(m_waiting, [](const Painting &painting) { return painting.shown.isEmpty(); });
-        for (QRect &area : m_unfilled) {
-            area &= kept;
-        }
-        std::erase_if(m_unfilled, [](const QRect &area) { return area.isEmpty(); });
+        cutTo(device);
         // The area gained shows the background, as on a fresh surface: what
         // an earlier shrink cut off never comes back.
         leaveUnfilled(gainedRight(old, device));
@@ -124,15 +122,10 @@ void DrawingSurface::resize(const QSize &logicalSize, qreal devicePixelRatio)
         return;
     }
     QImage before = image();
-    // Made in place: a second share of the new buffer would make the first
-    // painter copy it.
-    m_image = QImage(QSize(static_cast<int>(std::ceil(device.width() * Headroom)),
-                           static_cast<int>(std::ceil(device.height() * Headroom))),
-                     QImage::Format_RGB32);
-    m_image.setDevicePixelRatio(devicePixelRatio);
     const qreal oldRatio = m_ratio;
     m_ratio = devicePixelRatio;
     m_deviceSize = device;
+    makePixels();
     if (before.isNull()) {
         fillBackground(QRect(QPoint(0, 0), device));
     } else if (oldRatio == devicePixelRatio) {
@@ -158,7 +151,7 @@ void DrawingSurface::resize(const QSize &logicalSize, qreal devicePixelRatio)
 void DrawingSurface::paintPicture(const Picture &picture, double x, double y, double width,
                                   double height)
 {
-    if (picture.isNull() || m_image.isNull()) {
+    if (picture.isNull() || m_deviceSize.isEmpty()) {
         return;
     }
     // Device-pixel edges of the normalised rectangle. The picture is scaled
@@ -175,8 +168,9 @@ void DrawingSurface::paintPicture(const Picture &picture, double x, double y, do
     if (x1 <= x0 || y1 <= y0) {
         return;
     }
-    const QImage scaled = PictureCache::shared().scaled(
-        picture.drawingFor(m_ratio), QSize(x1 - x0, y1 - y0), width < 0, height < 0);
+    const QSize size(x1 - x0, y1 - y0);
+    const QImage scaled = PictureCache::shared().scaled(picture.drawingFor(m_ratio, size), size,
+                                                        width < 0, height < 0);
     const QRect placed(x0, y0, x1 - x0, y1 - y0);
     const QRect shown = placed & QRect(QPoint(0, 0), m_deviceSize);
     if (shown.isEmpty()) {
@@ -196,6 +190,32 @@ void DrawingSurface::paintPicture(const Picture &picture, double x, double y, do
     m_waiting.push_back({scaled, placed, shown});
 }
 
+void DrawingSurface::cutTo(const QSize &device)
+{
+    // What a shrink cuts off a waiting painting is gone for good, as it
+    // would be from the pixels.
+    const QRect kept(QPoint(0, 0), device);
+    for (Painting &painting : m_waiting) {
+        painting.shown &= kept;
+    }
+    std::erase_if(m_waiting, [](const Painting &painting) { return painting.shown.isEmpty(); });
+    for (QRect &area : m_unfilled) {
+        area &= kept;
+    }
+    std::erase_if(m_unfilled, [](const QRect &area) { return area.isEmpty(); });
+}
+
+void DrawingSurface::makePixels()
+{
+    // Made in place: a second share of the new buffer would make the first
+    // painter copy it.
+    m_image = QImage(QSize(static_cast<int>(std::ceil(m_deviceSize.width() * Headroom)),
+                           static_cast<int>(std::ceil(m_deviceSize.height() * Headroom))),
+                     QImage::Format_RGB32);
+    m_image.setDevicePixelRatio(m_ratio);
+    m_unfilled.clear();
+}
+
 void DrawingSurface::leaveUnfilled(const QRect &area)
 {
     if (!area.isEmpty()) {
@@ -205,6 +225,13 @@ void DrawingSurface::leaveUnfilled(const QRect &area)
 
 void DrawingSurface::settle()
 {
+    if (m_image.isNull()) {
+        if (m_deviceSize.isEmpty()) {
+            return;
+        }
+        makePixels();
+        fillBackground(QRect(QPoint(0, 0), m_deviceSize));
+    }
     if (!m_unfilled.empty()) {
         const std::vector<QRect> unfilled = std::move(m_unfilled);
         m_unfilled.clear();
@@ -279,7 +306,7 @@ QImage DrawingSurface::image()
 
 void DrawingSurface::draw(QPainter &painter, const QPoint &at)
 {
-    if (m_image.isNull()) {
+    if (m_deviceSize.isEmpty()) {
         return;
     }
     // At a whole number of device pixels per logical pixel, the logical

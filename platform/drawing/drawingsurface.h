@@ -82,6 +82,11 @@ private:
     // Fills the areas left unfilled, then puts the paintings still waiting
     // into the pixels, oldest first.
     void settle();
+    // Drops what lies beyond the device size from the paintings waiting and
+    // the areas left unfilled.
+    void cutTo(const QSize &device);
+    // A buffer for the device size, with room to grow, not yet filled.
+    void makePixels();
     // Leaves an area a resize gained to be filled when the pixels are wanted.
     void leaveUnfilled(const QRect &area);
     // The painting still waiting that hides everything else, if any.
@@ -92,7 +97,11 @@ private:
     // Kept at the largest size wanted so far, with room to spare, so that a
     // window dragged through its sizes allocates once; only the top-left
     // m_deviceSize of it is shown, and what lies beyond is never read. Under
-    // the paintings still waiting, which lie within what is shown.
+    // the paintings still waiting, which lie within what is shown. Made
+    // only once the pixels are wanted: a surface that shows its colour
+    // alone, or one picture over all of it, is drawn without them, and on
+    // a screen of two device pixels per logical pixel the window's would
+    // be the largest memory the program holds.
     QImage m_image;
     // A resize renders every slot once per pass and only the last render
     // reaches the screen: a painting waits here until the surface is drawn

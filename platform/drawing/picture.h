@@ -27,8 +27,11 @@ public:
     Picture() = default;
     // Implicit, as any image is a picture of one drawing.
     Picture(const QImage &drawing) : m_drawing(drawing) {}
-    Picture(const QImage &drawing, FinerDrawing finer)
-        : m_drawing(drawing), m_finer(std::move(finer))
+    // The finer drawing may come already scaled to a size it is often
+    // painted at, in device pixels: scaling it there would cost more than
+    // the rest of such a screen's start-up.
+    Picture(const QImage &drawing, FinerDrawing finer, const QImage &finerScaled = QImage())
+        : m_drawing(drawing), m_finer(std::move(finer)), m_finerScaled(finerScaled)
     {}
 
     bool isNull() const { return m_drawing.isNull(); }
@@ -37,11 +40,17 @@ public:
     int width() const { return m_drawing.width(); }
     int height() const { return m_drawing.height(); }
 
-    // The drawing to show at this many device pixels per logical pixel: at
-    // one the picture's own drawing is exact; above that, enlarging it
-    // would look soft beside the text, so the finer one stands in for it.
-    QImage drawingFor(qreal devicePixelRatio) const
+    // The drawing to show at this many device pixels per logical pixel, to
+    // be scaled to `deviceSize` where given: at one the picture's own
+    // drawing is exact; above that, enlarging it would look soft beside the
+    // text, so the finer one stands in for it, already at that size where
+    // it came so.
+    QImage drawingFor(qreal devicePixelRatio, const QSize &deviceSize = QSize()) const
     {
+        if (devicePixelRatio > 1.0 && !m_finerScaled.isNull() &&
+            m_finerScaled.size() == deviceSize) {
+            return m_finerScaled;
+        }
         if (devicePixelRatio > 1.0 && m_finer) {
             if (const QImage &finer = m_finer(); !finer.isNull()) {
                 return finer;
@@ -53,6 +62,7 @@ public:
 private:
     QImage m_drawing;
     FinerDrawing m_finer;
+    QImage m_finerScaled;
 };
 
 } // namespace orvessa
