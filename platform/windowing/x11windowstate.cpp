@@ -187,8 +187,8 @@ bool X11WindowState::nativeEventFilter(const QByteArray &eventType, void *messag
         if (notify->atom == m_state || notify->atom == m_edgeConstraints) {
             // Qt reads the same change for its own window state after this
             // filter: look at it once both are up to date.
-            QMetaObject::invokeMethod(
-                this, [this] { emit stateChanged(); }, Qt::QueuedConnection);
+            const auto announce = [this] { emit stateChanged(); };
+            QMetaObject::invokeMethod(this, announce, Qt::QueuedConnection);
         } else if (notify->atom == m_frameExtents && m_announcesFrame) {
             emit frameExtentsChanged(frameExtents());
         }
