@@ -13,7 +13,7 @@ namespace {
 
 // Three slots, each showing a picture scaled and framed, with room for the
 // size a pass left behind: the next pass mostly asks for the same again.
-constexpr qsizetype KeptPictures = 8;
+constexpr qsizetype KeptPictures = 16;
 
 } // namespace
 
