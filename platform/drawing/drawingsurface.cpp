@@ -73,7 +73,6 @@ void DrawingSurface::setBackColor(const QColor &colour)
     m_picture = Picture();
     m_plain = true;
     m_waiting.clear();
-    m_unfilled.clear();
     fillBackground(QRect(QPoint(0, 0), m_deviceSize));
 }
 
@@ -117,8 +116,8 @@ void DrawingSurface::resize(const QSize &logicalSize, qreal devicePixelRatio)
         cutTo(device);
         // The area gained shows the background, as on a fresh surface: what
         // an earlier shrink cut off never comes back.
-        leaveUnfilled(gainedRight(old, device));
-        leaveUnfilled(gainedBelow(old, device));
+        fillBackground(gainedRight(old, device));
+        fillBackground(gainedBelow(old, device));
         return;
     }
     QImage before = image();
@@ -182,7 +181,6 @@ void DrawingSurface::paintPicture(const Picture &picture, double x, double y, do
     if (!scaled.hasAlphaChannel()) {
         std::erase_if(m_waiting,
                       [&](const Painting &painting) { return shown.contains(painting.shown); });
-        std::erase_if(m_unfilled, [&](const QRect &area) { return shown.contains(area); });
     }
     if (m_waiting.size() >= MostWaiting) {
         settle();
@@ -199,10 +197,6 @@ void DrawingSurface::cutTo(const QSize &device)
         painting.shown &= kept;
     }
     std::erase_if(m_waiting, [](const Painting &painting) { return painting.shown.isEmpty(); });
-    for (QRect &area : m_unfilled) {
-        area &= kept;
-    }
-    std::erase_if(m_unfilled, [](const QRect &area) { return area.isEmpty(); });
 }
 
 void DrawingSurface::makePixels()
@@ -213,14 +207,6 @@ void DrawingSurface::makePixels()
                            static_cast<int>(std::ceil(m_deviceSize.height() * Headroom))),
                      QImage::Format_RGB32);
     m_image.setDevicePixelRatio(m_ratio);
-    m_unfilled.clear();
-}
-
-void DrawingSurface::leaveUnfilled(const QRect &area)
-{
-    if (!area.isEmpty()) {
-        m_unfilled.push_back(area);
-    }
 }
 
 void DrawingSurface::settle()
@@ -231,13 +217,6 @@ void DrawingSurface::settle()
         }
         makePixels();
         fillBackground(QRect(QPoint(0, 0), m_deviceSize));
-    }
-    if (!m_unfilled.empty()) {
-        const std::vector<QRect> unfilled = std::move(m_unfilled);
-        m_unfilled.clear();
-        for (const QRect &area : unfilled) {
-            fillBackground(area);
-        }
     }
     if (m_waiting.empty()) {
         return;
@@ -283,7 +262,6 @@ void DrawingSurface::setPicture(const Picture &picture)
     m_picture = picture;
     m_plain = picture.isNull();
     m_waiting.clear();
-    m_unfilled.clear();
     fillBackground(QRect(QPoint(0, 0), m_deviceSize));
 }
 

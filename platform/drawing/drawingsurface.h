@@ -79,16 +79,13 @@ private:
 
     // Colour, then background picture, within the rectangle (device pixels).
     void fillBackground(const QRect &area);
-    // Fills the areas left unfilled, then puts the paintings still waiting
-    // into the pixels, oldest first.
+    // Makes the pixels if the surface has none yet, then puts the paintings
+    // still waiting into them, oldest first.
     void settle();
-    // Drops what lies beyond the device size from the paintings waiting and
-    // the areas left unfilled.
+    // Drops what lies beyond the device size from the paintings waiting.
     void cutTo(const QSize &device);
     // A buffer for the device size, with room to grow, not yet filled.
     void makePixels();
-    // Leaves an area a resize gained to be filled when the pixels are wanted.
-    void leaveUnfilled(const QRect &area);
     // The painting still waiting that hides everything else, if any.
     const Painting *covering() const;
 
@@ -107,11 +104,6 @@ private:
     // reaches the screen: a painting waits here until the surface is drawn
     // or read, and one that hides an earlier one drops it unseen.
     std::vector<Painting> m_waiting;
-    // Areas a resize gained, which show the background but whose pixels
-    // are filled only when the pixels are next wanted: a resize paints
-    // every slot over all of it at once, so the fill is mostly never seen.
-    // Filled before the paintings waiting, none of which lies in them.
-    std::vector<QRect> m_unfilled;
     QSize m_deviceSize;
     QSize m_logicalSize;
     // Whether the surface shows its colour alone.
