@@ -45,8 +45,8 @@ bool styleDrawsPlainItemText(QStyle *style, const QLabel &label)
     const QString sample = QStringLiteral("Xg");
     const QFont font = label.font();
     const QFontMetrics metrics(font);
-    // Room on every side, so that a style drawing the text elsewhere or
-    // more of it than the text shows it.
+    // Room on every side, so that a style that moves the text or draws
+    // round it, a shadow or a glow, shows it in the sample.
     const int margin = metrics.height();
     const QRect rect(QPoint(margin, margin), metrics.size(0, sample));
     const QPalette palette = label.palette();
