@@ -36,7 +36,16 @@ TARGETS = {
     "resize_ratio": 2.0,
     "drag_repaints": 2.0,
     "reallocations": 0,
+    # On a screen of two device pixels per logical pixel, in X, against the
+    # headings window at the same scale.
+    "hidpi_startup_ratio": 1.10,
+    "hidpi_memory_mib": 6.0,
 }
+
+# A laptop at 200%: Qt's own scaling, as a user sets it.
+HIDPI_SCALE = "2"
+# Fewer runs than at one device pixel, each window a little dearer to start.
+HIDPI_RUNS = 11
 
 
 class BenchError(Exception):
@@ -151,12 +160,12 @@ def probe_argv(args, kind, mode, *extra):
     return [os.path.join(args.bench_dir, "orvessa-bench-probe"), kind, mode, *extra]
 
 
-def startups(args, env):
+def startups(args, env, count=None):
     """Alternated start-ups of the three windows: wall time to the first
     frame, CPU time before the window maps and to the first frame, peak
     memory."""
     runs = {"bare": [], "headings": [], "app": []}
-    for _ in range(args.runs):
+    for _ in range(count or args.runs):
         for kind in ("bare", "headings", "app"):
             probe = Probe(probe_argv(args, kind, "startup"), env)
             try:
@@ -319,7 +328,7 @@ def ratio(app, bare):
     return app / bare if bare else float("nan")
 
 
-SECTIONS = ("startup", "x11", "drag", "sweep")
+SECTIONS = ("startup", "x11", "hidpi", "drag", "sweep")
 
 
 def measure(args, env, log):
@@ -343,6 +352,15 @@ def measure(args, env, log):
             got["resize_cpu"] = resizes(args, xenv)
             log("resizes handed over by openbox under callgrind")
             got["resize_instructions"] = resize_instructions(args, xenv)
+    if "hidpi" in args.only:
+        log("real X window at two device pixels per logical pixel: Xvfb + openbox")
+        with Desktop(env) as desktop:
+            xenv = dict(desktop.env, QT_QPA_PLATFORM="xcb", QT_SCALE_FACTOR=HIDPI_SCALE)
+            log(f"start-up in a real X window at scale {HIDPI_SCALE}, {HIDPI_RUNS} runs each,"
+                " alternated")
+            got["hidpi"] = startups(args, xenv, HIDPI_RUNS)
+            log(f"start-up in a real X window at scale {HIDPI_SCALE} under callgrind")
+            got["hidpi_instructions"] = startup_instructions(args, xenv, "hidpi")
     if "drag" in args.only:
         log("one pixel of drag, in-process")
         got["drag"] = drag_times(args, offscreen)
@@ -366,7 +384,7 @@ def table(args, got):
     n = args.runs
     t = TARGETS["startup_ratio"]
 
-    def startup_rows(where, runs, counts, cpu_key, cpu_label, ir_key, ir_label):
+    def startup_rows(where, runs, counts, cpu_key, cpu_label, ir_key, ir_label, t=t, n=n):
         # The yardstick is the bare window with the three headings.
         target = f"<= {t:.2f}x headings"
         r = ratio(med(runs["app"], "wall"), med(runs["headings"], "wall"))
@@ -411,6 +429,10 @@ def table(args, got):
         # counts is the CPU time before it maps.
         startup_rows("in X", got["x11"], got["x11_instructions"], "map_cpu",
                      "before the window maps", "mapped", "before the window maps")
+    if "hidpi" in got:
+        startup_rows(f"in X at scale {HIDPI_SCALE}", got["hidpi"], got["hidpi_instructions"],
+                     "map_cpu", "before the window maps", "mapped", "before the window maps",
+                     t=TARGETS["hidpi_startup_ratio"], n=HIDPI_RUNS)
     if "offscreen" in got:
         memory_row("offscreen", got["offscreen"])
     if "x11" in got:
@@ -426,6 +448,16 @@ def table(args, got):
         row("Resize handed over by openbox, instructions", f"<= {t:.0f}x bare",
             f"{ir['app'] / 1e6:.2f} M vs {ir['bare'] / 1e6:.2f} M = {r:.2f}x", r <= t,
             "callgrind, median of the episodes, corner 1 px")
+    if "hidpi" in got:
+        # Against the headings window at the same scale, whose backing
+        # store grows with the scale as the program's does.
+        m = TARGETS["hidpi_memory_mib"]
+        runs = got["hidpi"]
+        app = max(run["peak_kib"] for run in runs["app"]) / 1024
+        headings = max(run["peak_kib"] for run in runs["headings"]) / 1024
+        row(f"Peak resident memory, in X at scale {HIDPI_SCALE}", f"<= headings + {m:.0f} MiB",
+            f"{app:.1f} MiB vs {headings:.1f} MiB = +{app - headings:.1f} MiB",
+            app - headings <= m, "highest of the runs, to first frame")
     if "drag" in got:
         drag, drag_ir = got["drag"], got["drag_instructions"]
         t = TARGETS["drag_repaints"]

@@ -24,8 +24,9 @@ void TestCompiledPictures::compiledPicturesAreTheirFilesDecoded()
     const Deck &deck = Deck::instance();
     const QImage back(QStringLiteral(":/pictures/cardback.gif"));
     QVERIFY(!back.isNull());
-    QCOMPARE(deck.CardBack().format(), QImage::Format_RGB32);
-    QCOMPARE(QImage(deck.CardBack()), back.convertToFormat(QImage::Format_RGB32));
+    const QImage compiledBack = deck.CardBack().drawingFor(1.0);
+    QCOMPARE(compiledBack.format(), QImage::Format_RGB32);
+    QCOMPARE(compiledBack, back.convertToFormat(QImage::Format_RGB32));
 
     const QImage icon(QStringLiteral(":/pictures/orvessa.ico"));
     QVERIFY(!icon.isNull());

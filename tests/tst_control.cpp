@@ -11,10 +11,59 @@
 #include <QFontInfo>
 #include <QImage>
 #include <QLabel>
+#include <QProxyStyle>
 #include <QScreen>
+#include <QStyleFactory>
 #include <QTest>
 
+// std
+#include <memory>
+
 using namespace orvessa;
+
+namespace {
+
+// A style of the kind a desktop's theme brings: a name of its own, and
+// item text drawn its own way or Qt's.
+class ThemeStyle : public QProxyStyle {
+public:
+    enum class Text { AsQt, Shadowed, Recoloured, Raised };
+
+    explicit ThemeStyle(Text text)
+        : QProxyStyle(QStyleFactory::create(QStringLiteral("fusion"))), m_text(text)
+    {
+        setObjectName(QStringLiteral("theme"));
+    }
+
+    void drawItemText(QPainter *painter, const QRect &rect, int flags, const QPalette &palette,
+                      bool enabled, const QString &text, QPalette::ColorRole role) const override
+    {
+        switch (m_text) {
+        case Text::AsQt:
+            break;
+        case Text::Shadowed:
+            QProxyStyle::drawItemText(painter, rect.translated(1, 1), flags, palette, enabled, text,
+                                      QPalette::Light);
+            break;
+        case Text::Recoloured: {
+            QPalette redder = palette;
+            redder.setColor(role, Qt::red);
+            QProxyStyle::drawItemText(painter, rect, flags, redder, enabled, text, role);
+            return;
+        }
+        case Text::Raised:
+            QProxyStyle::drawItemText(painter, rect.translated(0, -1), flags, palette, enabled,
+                                      text, role);
+            return;
+        }
+        QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, role);
+    }
+
+private:
+    Text m_text;
+};
+
+} // namespace
 
 // Font sizes set on a hidden control: a text box takes them only when shown,
 // and must then show the last size set, never an earlier one. A design's
@@ -32,6 +81,8 @@ private Q_SLOTS:
     void designFontDrawsAsArialDid();
     void keptLineDrawsAsQLabel_data();
     void keptLineDrawsAsQLabel();
+    void labelFollowsWhatItsStyleDraws_data();
+    void labelFollowsWhatItsStyleDraws();
     void captionShowsAfterALabelWentWithout();
 };
 
@@ -217,6 +268,60 @@ void TestControl::keptLineDrawsAsQLabel()
     QImage background = expected;
     background.fill(QColor(0, 192, 0));
     QVERIFY(expected != background);
+}
+
+void TestControl::labelFollowsWhatItsStyleDraws_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<int>("text");
+    QTest::addColumn<bool>("keptLine");
+
+    QTest::newRow("fusion") << QStringLiteral("fusion") << -1 << true;
+    QTest::newRow("windows") << QStringLiteral("windows") << -1 << true;
+    QTest::newRow("a theme drawing as Qt does") << QString() << int(ThemeStyle::Text::AsQt) << true;
+    QTest::newRow("a theme with a shadow") << QString() << int(ThemeStyle::Text::Shadowed) << false;
+    QTest::newRow("a theme of its own colour")
+        << QString() << int(ThemeStyle::Text::Recoloured) << false;
+    QTest::newRow("a theme a pixel higher") << QString() << int(ThemeStyle::Text::Raised) << false;
+}
+
+// The kept line is drawn only under a style that draws item text as Qt
+// itself does, whatever the style is called; under any other the label
+// shows what QLabel would show.
+void TestControl::labelFollowsWhatItsStyleDraws()
+{
+    QFETCH(QString, style);
+    QFETCH(int, text);
+    QFETCH(bool, keptLine);
+
+    std::unique_ptr<QStyle> drawing(style.isEmpty()
+                                        ? new ThemeStyle(static_cast<ThemeStyle::Text>(text))
+                                        : QStyleFactory::create(style));
+    QVERIFY(drawing);
+    QWidget window;
+    Label kept(&window);
+    QLabel plain(&window);
+    for (QLabel *label : {static_cast<QLabel *>(&kept), &plain}) {
+        label->setStyle(drawing.get());
+        label->setTextFormat(Qt::PlainText);
+        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        label->resize(177, 17);
+    }
+    kept.setForeColor(QColor(20, 30, 140));
+    plain.setPalette(kept.palette());
+    kept.setDesignFont(QStringLiteral("Arial"), 12.0, true, false);
+    plain.setFont(kept.font());
+    kept.setCaption(QStringLiteral("Present"));
+    plain.setText(QStringLiteral("Present"));
+    QCOMPARE(kept.drawsKeptLine(), keptLine);
+
+    const auto drawn = [](QWidget &label) {
+        QImage image(label.size(), QImage::Format_RGB32);
+        image.fill(QColor(0, 192, 0));
+        label.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        return image;
+    };
+    QVERIFY(drawn(kept) == drawn(plain));
 }
 
 // What the screen shows: a label emptied must erase its caption, and one

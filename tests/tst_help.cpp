@@ -40,10 +40,10 @@ const QStringList Quotations = {
 // What a slot shows when the picture is its background picture: the
 // picture at its own size from the top-left corner, cut off at the slot's
 // edges, the slot's colour where the slot is larger.
-QString pictureMismatch(const PictureBox &slot, const QImage &picture)
+QString pictureMismatch(PictureBox &slot, const Picture &picture)
 {
     const QImage shown = slot.surface().image().convertToFormat(QImage::Format_RGB32);
-    const QImage source = picture.convertToFormat(QImage::Format_RGB32);
+    const QImage source = picture.drawingFor(1.0).convertToFormat(QImage::Format_RGB32);
     if (shown.size() != slot.surface().logicalSize()) {
         return QStringLiteral("unexpected device pixel ratio");
     }
@@ -201,7 +201,7 @@ void TestHelp::demonstrationPicturesShowAtTheirOwnSize()
     v.showInstructions();
 
     const Deck &deck = Deck::instance();
-    const QImage *pictures[SlotCount] = {&deck.CardBack(), &deck.CardPitch(), &deck.CardBack()};
+    const Picture *pictures[SlotCount] = {&deck.CardBack(), &deck.CardPitch(), &deck.CardBack()};
     for (int i = 0; i < SlotCount; ++i) {
         const QString bad = pictureMismatch(*v.slot(i), *pictures[i]);
         QVERIFY2(bad.isEmpty(), qPrintable(QStringLiteral("slot %1 ").arg(i) + bad));
@@ -264,7 +264,7 @@ void TestHelp::clickingASlotRestoresOnlyThatSlot()
     QCOMPARE(v.slot(0)->surface().image(), plainWindow.slot(0)->surface().image());
 
     const Deck &deck = Deck::instance();
-    const QImage *pictures[SlotCount] = {nullptr, &deck.CardPitch(), &deck.CardBack()};
+    const Picture *pictures[SlotCount] = {nullptr, &deck.CardPitch(), &deck.CardBack()};
     for (int i = 1; i < SlotCount; ++i) {
         QCOMPARE(v.nameLabel(i)->caption(), Captions[i]);
         QCOMPARE(v.meaningBox(i)->text(), Quotations[i]);

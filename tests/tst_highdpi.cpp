@@ -6,6 +6,7 @@
 #include "platform/drawing/twips.h"
 #include "support/dealscript.h"
 #include "support/testwindow.h"
+#include "window/compiledpictures.h"
 #include "window/deck.h"
 
 // Qt
@@ -37,6 +38,7 @@ class TestHighDpi : public QObject {
 private Q_SLOTS:
     void windowKeepsItsTwipsGeometry();
     void slotsDrawAtDevicePixels();
+    void openingBacksAreTheirFinerPictureScaledAtBuildTime();
     void turnedCardIsPaintedFromItsFinerPicture();
     void demonstrationCardShowsItsFinerPicture();
     void surfaceKeepsWhatWasPaintedWhenThePixelRatioChanges();
@@ -75,7 +77,7 @@ void TestHighDpi::slotsDrawAtDevicePixels()
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     v.turnSlot(0);
     for (int i = 0; i < SlotCount; ++i) {
-        const PictureBox *slot = v.slot(i);
+        PictureBox *slot = v.slot(i);
         const QSize inner =
             slot->size() - QSize(2 * slot->borderPixels(), 2 * slot->borderPixels());
         const QImage &surface = slot->surface().image();
@@ -83,6 +85,30 @@ void TestHighDpi::slotsDrawAtDevicePixels()
         QCOMPARE(surface.size(), inner * 2);
         // Face or back, the picture covers the slot.
         QVERIFY2(share(surface, qRgb(0, 192, 0)) < 5, qPrintable(QString::number(i)));
+    }
+}
+
+// The opening window shows the card back's finer picture as it was scaled
+// at build time: the same pixels the surface's own scaling gives, taken as
+// they are.
+void TestHighDpi::openingBacksAreTheirFinerPictureScaledAtBuildTime()
+{
+    test::TestWindow t;
+    CardsF &w = *t.window;
+    test::CardsFView v(w);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const QImage finer = Deck::instance().CardBack().drawingFor(2.0);
+    QCOMPARE(finer.size(), QSize(400, 480));
+    for (int i = 0; i < SlotCount; ++i) {
+        PictureBox *slot = v.slot(i);
+        const QSize drawn(qRound(slot->widthTwips() * 2 / twipsPerPixelX()),
+                          qRound(slot->heightTwips() * 2 / twipsPerPixelY()));
+        const DrawingSurface::ShownPart shown = slot->surface().solePicture();
+        QCOMPARE(shown.picture.constBits(), CompiledOpeningFinerCardBack.bits);
+        QCOMPARE(shown.picture,
+                 finer.convertToFormat(QImage::Format_RGB32)
+                     .scaled(drawn, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     }
 }
 
@@ -99,10 +125,10 @@ void TestHighDpi::turnedCardIsPaintedFromItsFinerPicture()
     QCOMPARE(v.nameLabel(0)->caption(), QStringLiteral("THE STAR"));
 
     const Deck &deck = Deck::instance();
-    const QImage finer = deck.Card(17).finer();
+    const QImage finer = deck.Card(17).drawingFor(2.0);
     QCOMPARE(finer.size(), QSize(400, 480));
 
-    const PictureBox *slot = v.slot(0);
+    PictureBox *slot = v.slot(0);
     const QSize drawn(qRound(slot->widthTwips() * 2 / twipsPerPixelX()),
                       qRound(slot->heightTwips() * 2 / twipsPerPixelY()));
     const auto at = [&](const QImage &picture) {
@@ -113,7 +139,7 @@ void TestHighDpi::turnedCardIsPaintedFromItsFinerPicture()
     QImage shown = slot->surface().image();
     shown.setDevicePixelRatio(1.0);
     QCOMPARE(shown, at(finer));
-    QVERIFY(shown != at(deck.Card(17)));
+    QVERIFY(shown != at(deck.Card(17).drawingFor(1.0)));
 }
 
 // The Instructions demonstration sets the picture rather than painting it.
@@ -125,14 +151,16 @@ void TestHighDpi::demonstrationCardShowsItsFinerPicture()
     surface.setPicture(deck.CardPitch());
     QImage shown = surface.image();
     shown.setDevicePixelRatio(1.0);
-    QCOMPARE(shown, deck.CardPitch().finer().convertToFormat(QImage::Format_RGB32));
+    const QImage finer = deck.CardPitch().drawingFor(2.0);
+    QCOMPARE(finer.size(), deck.CardPitch().size() * 2);
+    QCOMPARE(shown, finer.convertToFormat(QImage::Format_RGB32));
 
     // The same drawing handed over as a plain image has nothing finer to
     // show, and is enlarged as it is.
-    surface.setPicture(QImage(deck.CardPitch()));
+    surface.setPicture(deck.CardPitch().drawingFor(1.0));
     shown = surface.image();
     shown.setDevicePixelRatio(1.0);
-    QVERIFY(shown != deck.CardPitch().finer().convertToFormat(QImage::Format_RGB32));
+    QVERIFY(shown != finer.convertToFormat(QImage::Format_RGB32));
 }
 
 void TestHighDpi::surfaceKeepsWhatWasPaintedWhenThePixelRatioChanges()

@@ -19,7 +19,7 @@ using namespace orvessa;
 
 namespace {
 
-QImage painted(const QImage &picture, double x, double y, double w, double h, QSize size)
+QImage painted(const Picture &picture, double x, double y, double w, double h, QSize size)
 {
     DrawingSurface surface;
     surface.resize(size, 1.0);
@@ -327,7 +327,7 @@ void TestMainWindow::startsWithThreeCardBacksAndHiddenEmptyMeanings()
         QVERIFY(v.orientationLabel(i)->caption().isEmpty());
         QVERIFY(v.meaningBox(i)->isHidden());
         QVERIFY(v.meaningBox(i)->text().isEmpty());
-        const PictureBox *slot = v.slot(i);
+        PictureBox *slot = v.slot(i);
         // The drawing area is the slot inside its border, sized before the
         // window is first shown.
         QCOMPARE(slot->surface().logicalSize(),
@@ -382,10 +382,10 @@ void TestMainWindow::showCardRendersTheSlot()
     const CardInfo &card = v.cards()[number.toInt()];
     QCOMPARE(v.meaningBox(slot)->text(), card.Meaning[reversed ? Reversed : Upright][slot]);
 
-    const PictureBox *box = v.slot(slot);
+    PictureBox *box = v.slot(slot);
     const double W = box->widthTwips();
     const double H = box->heightTwips();
-    const QImage &face = Deck::instance().Card(number.toInt());
+    const Picture &face = Deck::instance().Card(number.toInt());
     const QImage expected = reversed ? painted(face, W, H, -W, -H, box->surface().logicalSize())
                                      : painted(face, 0, 0, W, H, box->surface().logicalSize());
     QCOMPARE(box->surface().image(), expected);
@@ -482,7 +482,7 @@ void TestMainWindow::reversedFaceIsTheUprightFaceTurnedPixelForPixel()
     const double H = 3147.6;
     const QSize size(twipsToPixelsX(W), twipsToPixelsY(H));
     for (int card : {0, 10, 21}) {
-        const QImage &face = Deck::instance().Card(card);
+        const Picture &face = Deck::instance().Card(card);
         const QImage upright = painted(face, 0, 0, W, H, size);
         const QImage reversed = painted(face, W, H, -W, -H, size);
         QCOMPARE(reversed, upright.mirrored(true, true));

@@ -415,7 +415,7 @@ void TestOptions::reversalUncheckedTakesEffectWhenTheSlotIsRenderedAgain()
     }
     QVERIFY(v.orientationLabel(0)->caption().isEmpty());
     QCOMPARE(v.meaningBox(0)->text(), v.cards()[13].Meaning[Upright][0]);
-    const PictureBox *slot = v.slot(0);
+    PictureBox *slot = v.slot(0);
     DrawingSurface upright;
     upright.resize(slot->surface().logicalSize(), slot->surface().image().devicePixelRatio());
     upright.paintPicture(Deck::instance().Card(13), 0, 0, slot->widthTwips(), slot->heightTwips());

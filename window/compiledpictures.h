@@ -21,9 +21,11 @@ struct CompiledPicture {
     QImage image() const { return QImage(bits, width, height, bytesPerLine, format); }
 };
 
-// The card back, as the drawing surfaces hold pixels; the window icon as
-// its file decodes.
+// The card back, as the drawing surfaces hold pixels, and its finer
+// drawing scaled as it covers a slot of the opening window at two device
+// pixels per logical pixel; the window icon as its file decodes.
 extern const CompiledPicture CompiledCardBack;
+extern const CompiledPicture CompiledOpeningFinerCardBack;
 extern const CompiledPicture CompiledIcon;
 
 } // namespace orvessa

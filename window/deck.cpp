@@ -38,10 +38,10 @@ const QImage &picture(QImage &slot, const QString &name, const char *format)
     return slot;
 }
 
-QSizeF boxSize(const QImage &image, int border)
+QSizeF boxSize(const QSize &picture, int border)
 {
-    return QSizeF((image.width() + 2 * border) * twipsPerPixelX(),
-                  (image.height() + 2 * border) * twipsPerPixelY());
+    return QSizeF((picture.width() + 2 * border) * twipsPerPixelX(),
+                  (picture.height() + 2 * border) * twipsPerPixelY());
 }
 
 // The finer drawing of a card picture, decoded on first use from the file
@@ -85,7 +85,8 @@ const Picture &Deck::CardBack() const
 {
     if (m_cardBack.isNull()) {
         m_cardBack = Picture(CompiledCardBack.image(),
-                             finerDrawing(m_finerCardBack, QStringLiteral("cardback")));
+                             finerDrawing(m_finerCardBack, QStringLiteral("cardback")),
+                             CompiledOpeningFinerCardBack.image());
     }
     return m_cardBack;
 }
@@ -111,22 +112,22 @@ const QImage &Deck::icon() const
 
 QSizeF Deck::cardSize(int card) const
 {
-    return boxSize(Card(card), CardBorder);
+    return boxSize(Card(card).size(), CardBorder);
 }
 
 QSizeF Deck::cardBackSize() const
 {
-    return boxSize(CardBack(), BackBorder);
+    return boxSize(CardBack().size(), BackBorder);
 }
 
 QSizeF Deck::cardPitchSize() const
 {
-    return boxSize(CardPitch(), BackBorder);
+    return boxSize(CardPitch().size(), BackBorder);
 }
 
 QSizeF Deck::backGndSize(int texture) const
 {
-    return boxSize(BackGnd(texture), 0);
+    return boxSize(BackGnd(texture).size(), 0);
 }
 
 } // namespace orvessa

@@ -3,6 +3,9 @@
 
 #pragma once
 
+// std
+#include <cmath>
+
 namespace orvessa {
 
 // The card back's box: the picture with a border of this many pixels round
@@ -17,6 +20,15 @@ inline constexpr double OpeningSlotShare = 0.86;
 inline float openingSlotTwips(double boxTwips)
 {
     return static_cast<float>(boxTwips * OpeningSlotShare);
+}
+
+// The device pixels a picture painted over a whole opening slot covers
+// along that side, at this many device pixels per logical pixel, rounded
+// as the drawing surfaces round them.
+inline int openingSlotDevicePixels(double boxTwips, double devicePixelRatio, double twipsPerPixel)
+{
+    return static_cast<int>(
+        std::lround(openingSlotTwips(boxTwips) * devicePixelRatio / twipsPerPixel));
 }
 
 } // namespace orvessa

@@ -5,9 +5,12 @@
 #include "platform/controls/label.h"
 
 // Qt
+#include <QFontMetrics>
+#include <QImage>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
+#include <QVariant>
 
 namespace orvessa {
 
@@ -29,15 +32,42 @@ bool formattedBeforeLayout(const QString &text)
     return false;
 }
 
-// The styles whose drawItemText is Qt's plain one: the text in the
-// palette's colour for the role, through QPainter::drawText.
-bool styleDrawsPlainItemText(const QStyle *style)
+// Whether the style draws item text as QStyle itself does, which is what
+// the kept line reproduces: a sample drawn through the style must come out
+// as QStyle's own drawing of it, in the label's font and palette. Asked
+// once per style, and the answer kept on the style.
+bool styleDrawsPlainItemText(QStyle *style, const QLabel &label)
 {
-    if (!style || style->inherits("QStyleSheetStyle")) {
-        return false;
+    static const char *const Asked = "orvessa-plain-item-text";
+    if (const QVariant known = style->property(Asked); known.isValid()) {
+        return known.toBool();
     }
-    const QString name = style->name();
-    return name == QLatin1String("fusion") || name == QLatin1String("windows");
+    const QString sample = QStringLiteral("Xg");
+    const QFont font = label.font();
+    const QFontMetrics metrics(font);
+    // Room on every side, so that a style that moves the text or draws
+    // round it, a shadow or a glow, shows it in the sample.
+    const int margin = metrics.height();
+    const QRect rect(QPoint(margin, margin), metrics.size(0, sample));
+    const QPalette palette = label.palette();
+    const QPalette::ColorRole role = label.foregroundRole();
+    const auto drawn = [&](bool throughStyle) {
+        QImage image(rect.size() + QSize(2 * margin, 2 * margin),
+                     QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setFont(font);
+        const int flags = Qt::AlignHCenter | Qt::AlignTop;
+        if (throughStyle) {
+            style->drawItemText(&painter, rect, flags, palette, true, sample, role);
+        } else {
+            style->QStyle::drawItemText(&painter, rect, flags, palette, true, sample, role);
+        }
+        return image;
+    };
+    const bool plain = drawn(true) == drawn(false);
+    style->setProperty(Asked, plain);
+    return plain;
 }
 
 } // namespace
@@ -58,7 +88,7 @@ bool Label::drawsKeptLine() const
            !(textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard)) &&
            isEnabled() && !f.underline() && !f.overline() && !f.strikeOut() &&
            !text().isRightToLeft() && !formattedBeforeLayout(text()) &&
-           styleDrawsPlainItemText(style());
+           !testAttribute(Qt::WA_StyleSheet) && styleDrawsPlainItemText(style(), *this);
 }
 
 const Label::KeptLine &Label::keptLine()

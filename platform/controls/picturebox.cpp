@@ -4,6 +4,7 @@
 // own
 #include "platform/controls/picturebox.h"
 #include "platform/controls/sunkenborder.h"
+#include "platform/drawing/picturecache.h"
 
 // Qt
 #include <QKeyEvent>
@@ -12,7 +13,6 @@
 #include <QStyleOptionFocusRect>
 
 // std
-#include <array>
 #include <cstring>
 
 namespace orvessa {
@@ -23,48 +23,31 @@ namespace {
 // one a picture is framed for.
 constexpr int FramedBorder = 2;
 
-struct FramedEntry {
-    qint64 key = 0;
-    QRect part;
-    std::array<QRgb, 4> colours{};
-    QImage image;
-};
-
-std::array<QRgb, 4> borderColours(const QPalette &palette)
+PictureCache::FrameColours borderColours(const QPalette &palette)
 {
     return {palette.color(QPalette::Dark).rgb(), palette.color(QPalette::Light).rgb(),
             palette.color(QPalette::Shadow).rgb(), palette.color(QPalette::Midlight).rgb()};
 }
 
 // The part of the picture a box shows, with its border round it, in one
-// image that one copy puts on the screen. Each pass of a resize shows the
-// slots at their new size, most of them alike, and a drag does so at every
-// step: framing each picture once per size, for every box that shows it,
-// costs less than filling each box's border line by line at every paint.
-const QImage &framedPicture(const QImage &picture, const QRect &part, const QPalette &palette)
+// image that one copy puts on the screen: framing each picture once per
+// size, for every box that shows it, costs less than filling each box's
+// border line by line at every paint.
+QImage framedPicture(const QImage &picture, const QRect &part, const QPalette &palette)
 {
-    static std::array<FramedEntry, 4> cache;
-    static std::size_t next = 0;
-    const std::array<QRgb, 4> colours = borderColours(palette);
-    for (const FramedEntry &entry : cache) {
-        if (entry.key == picture.cacheKey() && entry.part == part && entry.colours == colours &&
-            !entry.image.isNull()) {
-            return entry.image;
+    return PictureCache::shared().framed(picture, part, borderColours(palette), [&] {
+        QImage framed(part.size() + QSize(2 * FramedBorder, 2 * FramedBorder),
+                      QImage::Format_RGB32);
+        const auto rowBytes = static_cast<std::size_t>(part.width()) * sizeof(QRgb);
+        for (int y = 0; y < part.height(); ++y) {
+            std::memcpy(framed.scanLine(y + FramedBorder) + FramedBorder * sizeof(QRgb),
+                        picture.constScanLine(part.y() + y) +
+                            static_cast<std::size_t>(part.x()) * sizeof(QRgb),
+                        rowBytes);
         }
-    }
-    QImage framed(part.size() + QSize(2 * FramedBorder, 2 * FramedBorder), QImage::Format_RGB32);
-    const auto rowBytes = static_cast<std::size_t>(part.width()) * sizeof(QRgb);
-    for (int y = 0; y < part.height(); ++y) {
-        std::memcpy(framed.scanLine(y + FramedBorder) + FramedBorder * sizeof(QRgb),
-                    picture.constScanLine(part.y() + y) +
-                        static_cast<std::size_t>(part.x()) * sizeof(QRgb),
-                    rowBytes);
-    }
-    writeSunkenBorder(framed, palette);
-    FramedEntry &entry = cache[next];
-    next = (next + 1) % cache.size();
-    entry = {picture.cacheKey(), part, colours, framed};
-    return entry.image;
+        writeSunkenBorder(framed, palette);
+        return framed;
+    });
 }
 
 } // namespace
@@ -117,23 +100,24 @@ void PictureBox::resizeSurface()
     m_surface.resize(inner.expandedTo(QSize(0, 0)), devicePixelRatioF());
 }
 
-const QImage *PictureBox::framedSurface() const
+bool PictureBox::drawsFramedPicture() const
 {
     if (m_border != FramedBorder || m_surface.devicePixelRatio() != 1.0 ||
         devicePixelRatioF() != 1.0 || !sunkenBorderWritable(palette())) {
-        return nullptr;
+        return false;
     }
     const DrawingSurface::ShownPart shown = m_surface.solePicture();
-    if (shown.picture.format() != QImage::Format_RGB32 ||
-        shown.part.size() + QSize(2 * FramedBorder, 2 * FramedBorder) != size()) {
-        return nullptr;
-    }
-    return &framedPicture(shown.picture, shown.part, palette());
+    return shown.picture.format() == QImage::Format_RGB32 &&
+           shown.part.size() + QSize(2 * FramedBorder, 2 * FramedBorder) == size();
 }
 
-bool PictureBox::drawsFramedPicture() const
+QImage PictureBox::framedSurface() const
 {
-    return framedSurface() != nullptr;
+    if (!drawsFramedPicture()) {
+        return {};
+    }
+    const DrawingSurface::ShownPart shown = m_surface.solePicture();
+    return framedPicture(shown.picture, shown.part, palette());
 }
 
 void PictureBox::paintEvent(QPaintEvent *)
@@ -142,8 +126,8 @@ void PictureBox::paintEvent(QPaintEvent *)
         resizeSurface();
     }
     QPainter painter(this);
-    if (const QImage *framed = framedSurface()) {
-        painter.drawImage(QPoint(0, 0), *framed);
+    if (const QImage framed = framedSurface(); !framed.isNull()) {
+        painter.drawImage(QPoint(0, 0), framed);
         drawFocus(painter);
         return;
     }

@@ -39,6 +39,9 @@ public:
     int mousePointer() const { return m_pointerKind; }
 
     const DrawingSurface &surface() const { return m_surface; }
+    // For reading its pixels, which puts what waits into them; what is
+    // painted goes through the box, which shows it.
+    DrawingSurface &surface() { return m_surface; }
     // Whether the next paint puts the surface and its border on the screen
     // in one copy of the picture framed once for every box that shows it
     // at that size, rather than drawing the picture and filling the border.
@@ -54,7 +57,7 @@ private:
     void resizeSurface();
     // The surface's sole picture framed in the border, when the box can be
     // painted from it in one copy; null where it is drawn and framed apart.
-    const QImage *framedSurface() const;
+    QImage framedSurface() const;
     void drawFocus(QPainter &painter);
 
     DrawingSurface m_surface;

@@ -3,54 +3,17 @@
 
 // own
 #include "platform/drawing/drawingsurface.h"
+#include "platform/drawing/picturecache.h"
 #include "platform/drawing/twips.h"
 
 // std
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <vector>
 
 namespace orvessa {
 
 namespace {
-
-struct ScaledEntry {
-    qint64 key = 0;
-    QSize size;
-    bool mirrorX = false;
-    bool mirrorY = false;
-    QImage image;
-
-    bool holds(const QImage &picture, const QSize &wanted, bool x, bool y) const
-    {
-        return key == picture.cacheKey() && size == wanted && mirrorX == x && mirrorY == y &&
-               !image.isNull();
-    }
-};
-
-// Every pass of a resize, and every deal, paints the same few pictures at
-// the same size into several slots; scaling once per picture and size
-// saves most of that work.
-QImage scaledPicture(const QImage &picture, const QSize &size, bool mirrorX, bool mirrorY)
-{
-    static std::array<ScaledEntry, 4> cache;
-    static std::size_t next = 0;
-    for (const ScaledEntry &entry : cache) {
-        if (entry.holds(picture, size, mirrorX, mirrorY)) {
-            return entry.image;
-        }
-    }
-    QImage scaled = picture.convertToFormat(QImage::Format_RGB32)
-                        .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    if (mirrorX || mirrorY) {
-        scaled = scaled.mirrored(mirrorX, mirrorY);
-    }
-    scaled.setDevicePixelRatio(1.0);
-    cache[next] = {picture.cacheKey(), size, mirrorX, mirrorY, scaled};
-    next = (next + 1) % cache.size();
-    return scaled;
-}
 
 // Room to grow, so that a window dragged from its start size to its
 // largest (a quarter larger) stays within the first allocation.
@@ -107,14 +70,13 @@ DrawingSurface::DrawingSurface() : m_backColor(Qt::white) {}
 void DrawingSurface::setBackColor(const QColor &colour)
 {
     m_backColor = colour;
-    m_picture = QImage();
+    m_picture = Picture();
     m_plain = true;
     m_waiting.clear();
-    m_unfilled.clear();
     fillBackground(QRect(QPoint(0, 0), m_deviceSize));
 }
 
-void DrawingSurface::fillBackground(const QRect &area) const
+void DrawingSurface::fillBackground(const QRect &area)
 {
     const QRect shown = area & QRect(QPoint(0, 0), m_deviceSize);
     if (m_image.isNull() || shown.isEmpty()) {
@@ -129,7 +91,7 @@ void DrawingSurface::fillBackground(const QRect &area) const
         painter->setRenderHint(QPainter::SmoothPixmapTransform);
         // The picture's own size in logical pixels, whichever drawing fills it.
         painter->drawImage(QRectF(QPointF(0, 0), QSizeF(m_picture.size()) * m_ratio),
-                           m_picture.forRatio(m_ratio));
+                           m_picture.drawingFor(m_ratio));
     }
 }
 
@@ -140,36 +102,29 @@ void DrawingSurface::resize(const QSize &logicalSize, qreal devicePixelRatio)
                              .expandedTo(QSize(1, 1));
     m_logicalSize = logicalSize;
     const QSize old = m_deviceSize;
+    if (m_image.isNull() && (m_ratio == devicePixelRatio || m_waiting.empty())) {
+        // Without pixels, all the surface shows is its background and the
+        // paintings waiting, which keep their device pixels.
+        m_ratio = devicePixelRatio;
+        m_deviceSize = device;
+        cutTo(device);
+        return;
+    }
     if (!m_image.isNull() && m_ratio == devicePixelRatio && device.width() <= m_image.width() &&
         device.height() <= m_image.height()) {
         m_deviceSize = device;
-        // What a shrink cuts off a waiting painting is gone for good, as it
-        // would be from the pixels.
-        const QRect kept(QPoint(0, 0), device);
-        for (Painting &painting : m_waiting) {
-            painting.shown &= kept;
-        }
-        std::erase_if(m_waiting, [](const Painting &painting) { return painting.shown.isEmpty(); });
-        for (QRect &area : m_unfilled) {
-            area &= kept;
-        }
-        std::erase_if(m_unfilled, [](const QRect &area) { return area.isEmpty(); });
+        cutTo(device);
         // The area gained shows the background, as on a fresh surface: what
         // an earlier shrink cut off never comes back.
-        leaveUnfilled(gainedRight(old, device));
-        leaveUnfilled(gainedBelow(old, device));
+        fillBackground(gainedRight(old, device));
+        fillBackground(gainedBelow(old, device));
         return;
     }
     QImage before = image();
-    // Made in place: a second share of the new buffer would make the first
-    // painter copy it.
-    m_image = QImage(QSize(static_cast<int>(std::ceil(device.width() * Headroom)),
-                           static_cast<int>(std::ceil(device.height() * Headroom))),
-                     QImage::Format_RGB32);
-    m_image.setDevicePixelRatio(devicePixelRatio);
     const qreal oldRatio = m_ratio;
     m_ratio = devicePixelRatio;
     m_deviceSize = device;
+    makePixels();
     if (before.isNull()) {
         fillBackground(QRect(QPoint(0, 0), device));
     } else if (oldRatio == devicePixelRatio) {
@@ -195,7 +150,7 @@ void DrawingSurface::resize(const QSize &logicalSize, qreal devicePixelRatio)
 void DrawingSurface::paintPicture(const Picture &picture, double x, double y, double width,
                                   double height)
 {
-    if (picture.isNull() || m_image.isNull()) {
+    if (picture.isNull() || m_deviceSize.isEmpty()) {
         return;
     }
     // Device-pixel edges of the normalised rectangle. The picture is scaled
@@ -212,8 +167,9 @@ void DrawingSurface::paintPicture(const Picture &picture, double x, double y, do
     if (x1 <= x0 || y1 <= y0) {
         return;
     }
-    const QImage scaled =
-        scaledPicture(picture.forRatio(m_ratio), QSize(x1 - x0, y1 - y0), width < 0, height < 0);
+    const QSize size(x1 - x0, y1 - y0);
+    const QImage scaled = PictureCache::shared().scaled(picture.drawingFor(m_ratio, size), size,
+                                                        width < 0, height < 0);
     const QRect placed(x0, y0, x1 - x0, y1 - y0);
     const QRect shown = placed & QRect(QPoint(0, 0), m_deviceSize);
     if (shown.isEmpty()) {
@@ -225,7 +181,6 @@ void DrawingSurface::paintPicture(const Picture &picture, double x, double y, do
     if (!scaled.hasAlphaChannel()) {
         std::erase_if(m_waiting,
                       [&](const Painting &painting) { return shown.contains(painting.shown); });
-        std::erase_if(m_unfilled, [&](const QRect &area) { return shown.contains(area); });
     }
     if (m_waiting.size() >= MostWaiting) {
         settle();
@@ -233,21 +188,35 @@ void DrawingSurface::paintPicture(const Picture &picture, double x, double y, do
     m_waiting.push_back({scaled, placed, shown});
 }
 
-void DrawingSurface::leaveUnfilled(const QRect &area)
+void DrawingSurface::cutTo(const QSize &device)
 {
-    if (!area.isEmpty()) {
-        m_unfilled.push_back(area);
+    // What a shrink cuts off a waiting painting is gone for good, as it
+    // would be from the pixels.
+    const QRect kept(QPoint(0, 0), device);
+    for (Painting &painting : m_waiting) {
+        painting.shown &= kept;
     }
+    std::erase_if(m_waiting, [](const Painting &painting) { return painting.shown.isEmpty(); });
 }
 
-void DrawingSurface::settle() const
+void DrawingSurface::makePixels()
 {
-    if (!m_unfilled.empty()) {
-        const std::vector<QRect> unfilled = std::move(m_unfilled);
-        m_unfilled.clear();
-        for (const QRect &area : unfilled) {
-            fillBackground(area);
+    // Made in place: a second share of the new buffer would make the first
+    // painter copy it.
+    m_image = QImage(QSize(static_cast<int>(std::ceil(m_deviceSize.width() * Headroom)),
+                           static_cast<int>(std::ceil(m_deviceSize.height() * Headroom))),
+                     QImage::Format_RGB32);
+    m_image.setDevicePixelRatio(m_ratio);
+}
+
+void DrawingSurface::settle()
+{
+    if (m_image.isNull()) {
+        if (m_deviceSize.isEmpty()) {
+            return;
         }
+        makePixels();
+        fillBackground(QRect(QPoint(0, 0), m_deviceSize));
     }
     if (m_waiting.empty()) {
         return;
@@ -293,11 +262,10 @@ void DrawingSurface::setPicture(const Picture &picture)
     m_picture = picture;
     m_plain = picture.isNull();
     m_waiting.clear();
-    m_unfilled.clear();
     fillBackground(QRect(QPoint(0, 0), m_deviceSize));
 }
 
-QImage DrawingSurface::image() const
+QImage DrawingSurface::image()
 {
     settle();
     if (m_image.isNull() || m_deviceSize == m_image.size()) {
@@ -314,9 +282,9 @@ QImage DrawingSurface::image() const
     return shown;
 }
 
-void DrawingSurface::draw(QPainter &painter, const QPoint &at) const
+void DrawingSurface::draw(QPainter &painter, const QPoint &at)
 {
-    if (m_image.isNull()) {
+    if (m_deviceSize.isEmpty()) {
         return;
     }
     // At a whole number of device pixels per logical pixel, the logical

@@ -51,9 +51,13 @@ public:
 
     // What the surface shows, in device pixels, with its device pixel ratio
     // set. The copy shares the surface's pixels until either is painted.
-    QImage image() const;
+    // Reading them puts the paintings still waiting into them.
+    QImage image();
     qreal devicePixelRatio() const { return m_ratio; }
-    void draw(QPainter &painter, const QPoint &at) const;
+    // Puts what the surface shows on the painter, at one logical pixel per
+    // pixel of the logical size; from the paintings still waiting where
+    // that spares putting them into the pixels first.
+    void draw(QPainter &painter, const QPoint &at);
     // A picture, scaled to device pixels, and the part of it that is all
     // the surface shows: what draw() copies when one painting covers the
     // whole surface. The picture is null otherwise.
@@ -74,12 +78,14 @@ private:
     };
 
     // Colour, then background picture, within the rectangle (device pixels).
-    void fillBackground(const QRect &area) const;
-    // Fills the areas left unfilled, then puts the paintings still waiting
-    // into the pixels, oldest first.
-    void settle() const;
-    // Leaves an area a resize gained to be filled when the pixels are wanted.
-    void leaveUnfilled(const QRect &area);
+    void fillBackground(const QRect &area);
+    // Makes the pixels if the surface has none yet, then puts the paintings
+    // still waiting into them, oldest first.
+    void settle();
+    // Drops what lies beyond the device size from the paintings waiting.
+    void cutTo(const QSize &device);
+    // A buffer for the device size, with room to grow, not yet filled.
+    void makePixels();
     // The painting still waiting that hides everything else, if any.
     const Painting *covering() const;
 
@@ -88,17 +94,16 @@ private:
     // Kept at the largest size wanted so far, with room to spare, so that a
     // window dragged through its sizes allocates once; only the top-left
     // m_deviceSize of it is shown, and what lies beyond is never read. Under
-    // the paintings still waiting, which lie within what is shown.
-    mutable QImage m_image;
+    // the paintings still waiting, which lie within what is shown. Made
+    // only once the pixels are wanted: a surface that shows its colour
+    // alone, or one picture over all of it, is drawn without them, and on
+    // a screen of two device pixels per logical pixel the window's would
+    // be the largest memory the program holds.
+    QImage m_image;
     // A resize renders every slot once per pass and only the last render
     // reaches the screen: a painting waits here until the surface is drawn
     // or read, and one that hides an earlier one drops it unseen.
-    mutable std::vector<Painting> m_waiting;
-    // Areas a resize gained, which show the background but whose pixels
-    // are filled only when the pixels are next wanted: a resize paints
-    // every slot over all of it at once, so the fill is mostly never seen.
-    // Filled before the paintings waiting, none of which lies in them.
-    mutable std::vector<QRect> m_unfilled;
+    std::vector<Painting> m_waiting;
     QSize m_deviceSize;
     QSize m_logicalSize;
     // Whether the surface shows its colour alone.

@@ -518,7 +518,7 @@ void Form::fillWithColour(const QColor &colour)
     m_client->update();
 }
 
-void Form::paintPicture(const QImage &picture, double x, double y)
+void Form::paintPicture(const Picture &picture, double x, double y)
 {
     m_client->surface().paintPicture(picture, x, y);
     m_client->update();

@@ -63,7 +63,7 @@ public:
     // Fills the window with the colour, erasing whatever was painted on it.
     void fillWithColour(const QColor &colour);
     // Paints a picture at its own size on the window's persistent surface.
-    void paintPicture(const QImage &picture, double x, double y);
+    void paintPicture(const Picture &picture, double x, double y);
 
     ClientArea *clientArea() const { return m_client; }
 

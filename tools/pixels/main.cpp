@@ -6,9 +6,15 @@
 // decoded here by the same Qt readers the program would use, so the pixels
 // are the ones the program would get.
 //
-// Usage: orvessa-pixels OUTPUT NAME=FILE[:rgb32] ...
+// Usage: orvessa-pixels OUTPUT NAME=FILE[:rgb32|:opening2x] ...
 // For each picture, OUTPUT defines orvessa::NAME, a CompiledPicture; with
-// ":rgb32", the pixels are stored as the drawing surfaces hold them.
+// ":rgb32", the pixels are stored as the drawing surfaces hold them; with
+// ":opening2x", the finer drawing of a card back is stored so, scaled as
+// the surfaces scale it to cover a whole slot as the window opens at two
+// device pixels per logical pixel.
+
+// own
+#include "window/openingslot.h"
 
 // Qt
 #include <QCoreApplication>
@@ -21,6 +27,24 @@
 #include <cstdio>
 
 namespace {
+
+// Twips per pixel at the 96 dots per inch the window is laid out for.
+constexpr double TwipsPerPixel = 15.0;
+constexpr double FinerRatio = 2.0;
+
+// The finer drawing, at twice the size of the picture, as it covers an
+// opening slot, whose box is the picture with its border round it.
+QImage atOpeningSlot(const QImage &finer)
+{
+    const auto side = [](int finerPixels) {
+        const double boxTwips =
+            (finerPixels / FinerRatio + 2 * orvessa::BackBorder) * TwipsPerPixel;
+        return orvessa::openingSlotDevicePixels(boxTwips, FinerRatio, TwipsPerPixel);
+    };
+    return finer.convertToFormat(QImage::Format_RGB32)
+        .scaled(QSize(side(finer.width()), side(finer.height())), Qt::IgnoreAspectRatio,
+                Qt::SmoothTransformation);
+}
 
 bool writePicture(QTextStream &out, const QString &name, const QImage &image)
 {
@@ -44,7 +68,7 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
     if (args.size() < 3) {
-        std::fputs("usage: orvessa-pixels OUTPUT NAME=FILE[:rgb32] ...\n", stderr);
+        std::fputs("usage: orvessa-pixels OUTPUT NAME=FILE[:rgb32|:opening2x] ...\n", stderr);
         return 2;
     }
     QSaveFile file(args.at(1));
@@ -60,9 +84,13 @@ int main(int argc, char *argv[])
         QString path = args.at(i).section(QLatin1Char('='), 1);
         // Only the known form is cut off: a path may hold a colon of its own.
         const QString rgb32 = QStringLiteral(":rgb32");
+        const QString opening = QStringLiteral(":opening2x");
         const bool asSurfaces = path.endsWith(rgb32);
+        const bool asOpening = path.endsWith(opening);
         if (asSurfaces) {
             path.chop(rgb32.size());
+        } else if (asOpening) {
+            path.chop(opening.size());
         }
         QImage image(path);
         if (image.isNull()) {
@@ -71,6 +99,8 @@ int main(int argc, char *argv[])
         }
         if (asSurfaces) {
             image = image.convertToFormat(QImage::Format_RGB32);
+        } else if (asOpening) {
+            image = atOpeningSlot(image);
         }
         if (!writePicture(out, name, image)) {
             std::fprintf(stderr, "orvessa-pixels: cannot write %s\n", qPrintable(args.at(1)));

@@ -1,0 +1,62 @@
+// SPDX-FileCopyrightText: 2026 The Orvessa Tarot developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// Qt
+#include <QCache>
+#include <QImage>
+#include <QRect>
+#include <QRgb>
+
+// std
+#include <array>
+#include <functional>
+
+namespace orvessa {
+
+// The pictures made from others for showing: a drawing scaled and flipped
+// to the device pixels of the rectangle it is painted into, and the part
+// of such a scaling a picture box shows, framed in its border. Every pass
+// of a resize, and every deal, shows the same few pictures at the same size
+// in several slots, and a drag at every step: each is made once and shared
+// by every slot that shows it, the most recently wanted few kept.
+class PictureCache {
+public:
+    // The one cache the drawing surfaces and the picture boxes share.
+    static PictureCache &shared();
+
+    // The picture scaled to exactly this many device pixels, in 32-bit RGB,
+    // then mirrored left-right and top-bottom as asked, so that a mirrored
+    // painting is the plain one turned pixel for pixel.
+    QImage scaled(const QImage &picture, const QSize &size, bool mirrorX, bool mirrorY);
+
+    // The colours of a frame, which tell two framings of the same part
+    // apart.
+    using FrameColours = std::array<QRgb, 4>;
+    // The part of the picture with a frame round it, made by `frame` from
+    // the part when it is not kept.
+    QImage framed(const QImage &picture, const QRect &part, const FrameColours &colours,
+                  const std::function<QImage()> &frame);
+
+private:
+    PictureCache();
+
+    struct Key {
+        qint64 source = 0;
+        // The size scaled to, or the part framed.
+        QRect area;
+        // The mirrors of a scaling; a framing's colours.
+        FrameColours how{};
+        bool framed = false;
+
+        bool operator==(const Key &other) const = default;
+    };
+    friend size_t qHash(const Key &key, size_t seed);
+
+    QImage kept(const Key &key, const std::function<QImage()> &make);
+
+    QCache<Key, QImage> m_pictures;
+};
+
+} // namespace orvessa
