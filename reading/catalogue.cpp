@@ -160,8 +160,7 @@ constexpr CardText CardTexts[CardCount] = {
     // 11: JUSTICE
     {{"Each side was weighed. You were honest. What came back to you was what you had given.",
       "Sword raised. Scales level. Every fact is being weighed. You are answerable for your part.",
-      "The scales will settle level. What you set in motion comes back to you, in fair and even "
-      "measure."},
+      "The scales will settle level. Fair and even measure, for what you set in motion."},
      {"The scales were tipped. Blame fell unevenly, and a truth of your own may have gone "
       "unweighed.",
       "Unequal weights. The facts are being bent, and someone is dodging their part. Ask whether "
@@ -177,7 +176,7 @@ constexpr CardText CardTexts[CardCount] = {
       "loosens."},
      {"Time was lost in waiting. You clung to the old view, and nothing moved.",
       "You are stalling and calling it patience. Nothing moves while you refuse to turn your head.",
-      "The delay will drag on. It ends the day you stop bargaining with it and let go."}},
+      "The delay will drag on until you stop bargaining with it. Then, at last, the letting go."}},
 
     // 13: DEATH
     {{"A season ended for good. What was cut down cleared the field for what came next.",
@@ -233,7 +232,8 @@ constexpr CardText CardTexts[CardCount] = {
     {{"The path wound through half-light, with fears at every turn. A sense deeper than sight has "
       "kept you on it.",
       "A dog and a wolf are howling at one pale light. Trust your instinct now, not your eyes.",
-      "Shapes will shift in the half-light. Let your instinct lead where the path is dim."},
+      "Shapes will shift in the half-light. Where the path is dim, instinct sees farther than "
+      "eyes."},
      {"The fog began to lift. Hidden fears came to the surface. Some were only shadows.",
       "Clarity returning. What seemed real is turning out to be shadow, and you are seeing through "
       "it.",
@@ -244,8 +244,8 @@ constexpr CardText CardTexts[CardCount] = {
     {{"Bright, easy days have been yours. Success came without strain. You laughed often, and at "
       "small things.",
       "Like the child on the white horse, you are riding open-armed. Joy is coming easily now.",
-      "Warmth will come, plain and generous, like sunflowers leaning over a garden wall. Let "
-      "yourself be glad."},
+      "Warmth will come, plain and generous, like sunflowers leaning over a garden wall. Gladness "
+      "without a catch."},
      {"Joy was muted. Good things came, but a cloud hung over them.",
       "Dimmed joy. Much is going well, yet you are slow to feel glad of it.",
       "A cloud will cross a bright day. It will not stay. Keep to plain pleasures until it moves "
@@ -260,8 +260,8 @@ constexpr CardText CardTexts[CardCount] = {
      {"A clear call went unheard. You went over old mistakes again and again, and stayed where you "
       "were.",
       "The summons is sounding, and you are letting it ring. Doubt is drowning out the call.",
-      "Refuse the call, and it will cost you a fresh start. The door stays ajar a while. Answer "
-      "before it shuts."}},
+      "Ignored, the call will grow faint. For a while yet the door stands ajar. Answer before it "
+      "shuts."}},
 
     // 21: THE WORLD
     {{"Long effort has been crowned. You closed a whole cycle and stepped into open country.",
