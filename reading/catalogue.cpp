@@ -40,8 +40,8 @@ constexpr CardText CardTexts[CardCount] = {
       "enough.",
       "You are standing at the edge with a light pack and a dog at your heels. Everything is still "
       "possible.",
-      "Soon you will stand at the edge with a white rose in hand. Trust the first step, and watch "
-      "where you land."},
+      "Soon you will stand at the edge with a white rose in hand. Trust the first step. The road "
+      "will meet you."},
      {"A careless leap. The dog barked and you did not hear. The drop was farther than it seemed.",
       "Haste is choosing every step. The edge is close. Your eyes are on the sky, not the ground.",
       "A rash leap will tempt you soon. Before you jump, look down once, and listen to the dog."}},
@@ -60,14 +60,14 @@ constexpr CardText CardTexts[CardCount] = {
     // 2: THE HIGH PRIESTESS
     {{"You trusted what you couldn\u2019t yet explain. Half the scroll was hidden. What you read "
       "of it was enough.",
-      "Stillness between the pillars, before the veil. The answer you\u2019re seeking is already "
-      "known to you.",
+      "Stillness between the pillars, before the veil. You know more than you\u2019re saying "
+      "aloud.",
       "Something hidden will show itself, softly. Keep still, and you\u2019ll know it when it "
       "comes."},
      {"Your inner voice was talked over. You saw the signs and reasoned them away.",
       "You are listening to every voice but your own. A secret is being kept, even from yourself.",
-      "Something hidden will surface sideways. Among other voices, it will be easy to miss. Go "
-      "quiet for it."}},
+      "Something hidden will surface in a passing remark. Among other voices, it will be easy to "
+      "miss. Go quiet for it."}},
 
     // 3: THE EMPRESS
     {{"Fertile times. Material wealth. Needs that were fulfilled.",
@@ -87,8 +87,8 @@ constexpr CardText CardTexts[CardCount] = {
       "left unspoken.",
       "A throne turned into a cage. Authority is sliding into tyranny, serving only the one who "
       "holds it.",
-      "A harder hand will try to take charge. Ask for its reasons. Keep your own rules from "
-      "turning to stone."}},
+      "A harder hand will try to take charge. Ask whom it answers to. Your own rules need not turn "
+      "to stone."}},
 
     // 5: THE HIEROPHANT
     {{"The querent has been taught well. What earlier hands had learned was passed down and taken "
@@ -97,10 +97,9 @@ constexpr CardText CardTexts[CardCount] = {
       "holds.",
       "Counsel from a teacher or an elder is on its way. The querent will find the old road a good "
       "one to walk."},
-     {"The received way was questioned. Doubt grew where obedience had been. Old forms were let "
-      "go.",
-      "Conscience has stopped believing in the rule it is obeying. Beyond the pillars, a narrow "
-      "path leads off.",
+     {"The received way was questioned. Doubt grew where obedience had been. Old forms were left "
+      "behind.",
+      "The rule is obeyed, the belief is gone. Beyond the pillars, a narrow path leads off.",
       "Conscience will stand against an old rule. A path will open beyond the pillars. Steep, but "
       "honest."}},
 
@@ -111,7 +110,8 @@ constexpr CardText CardTexts[CardCount] = {
       "A bond is about to deepen. When the choice comes, let heart and values answer together."},
      {"You fell out of tune with someone close. What you each wanted pulled apart. Trust has "
       "frayed.",
-      "A mountain between two people. What each of you values is pulling a different way.",
+      "A mountain between two people. What each of you values is pulling you in opposite "
+      "directions.",
       "A rift will open in a close bond. Speak of what each of you values. Do it before the gap "
       "widens."}},
 
@@ -123,7 +123,7 @@ constexpr CardText CardTexts[CardCount] = {
       "You will win ground that others thought lost. Hold the aim fixed. The sphinxes follow the "
       "driver."},
      {"Willpower scattered. Drive was spent in all directions. The goal was lost.",
-      "Going in circles. Each sphinx is pulling its own way, and your resolve is not holding them.",
+      "No headway. Each sphinx is pulling its own way, and your resolve is not holding them.",
       "The pull of two directions will grow. Choose one aim before the sphinxes choose for you."}},
 
     // 8: STRENGTH
@@ -139,8 +139,7 @@ constexpr CardText CardTexts[CardCount] = {
     {{"Having stepped back from the crowd, you found clarity alone. A small light has been enough "
       "to walk by.",
       "A lantern on a snowy height. You are withdrawing to think. The quiet is giving answers.",
-      "You will need a time apart. Then, up on the height, the answer that the noise of others "
-      "hid."},
+      "A time apart is coming. Up on the height, you will hear what the crowd drowned out."},
      {"Solitude turned to isolation. You have stayed apart too long. Others have stopped calling.",
       "The lantern lights only your own face. Others are kept out. The height is cold.",
       "Loneliness will creep in if you stay on the height. Turn the lantern outward. Let someone "
@@ -160,14 +159,13 @@ constexpr CardText CardTexts[CardCount] = {
     // 11: JUSTICE
     {{"Each side was weighed. You were honest. What came back to you was what you had given.",
       "Sword raised. Scales level. Every fact is being weighed. You are answerable for your part.",
-      "The scales will settle level. What you set in motion comes back to you, in fair and even "
-      "measure."},
+      "The scales will settle level. What you set in motion, returned in kind."},
      {"The scales were tipped. Blame fell unevenly, and a truth of your own may have gone "
       "unweighed.",
       "Unequal weights. The facts are being bent, and someone is dodging their part. Ask whether "
       "it is only them.",
-      "A thumb will press on the scales. Keep your own side honest, and say plainly what you "
-      "saw."}},
+      "A thumb will press on the scales. Keep your own side honest, and name what you know is "
+      "true."}},
 
     // 12: THE HANGED MAN
     {{"You let go and waited. Seen from a new angle, a stubborn problem has shown its other side.",
@@ -177,7 +175,7 @@ constexpr CardText CardTexts[CardCount] = {
       "loosens."},
      {"Time was lost in waiting. You clung to the old view, and nothing moved.",
       "You are stalling and calling it patience. Nothing moves while you refuse to turn your head.",
-      "The delay will drag on. It ends the day you stop bargaining with it and let go."}},
+      "A delay will drag on for as long as you haggle with it. Loosen your grip, and it ends."}},
 
     // 13: DEATH
     {{"A season ended for good. What was cut down cleared the field for what came next.",
@@ -194,7 +192,7 @@ constexpr CardText CardTexts[CardCount] = {
       "blended into one.",
       "One foot on land, one in the stream. You are finding the measure between two extremes.",
       "Harmony to come, a little poured at a time. Do not hurry the cups."},
-     {"Too much, too fast. Haste and excess have thrown your days out of balance.",
+     {"Both cups were emptied at once. Haste has tipped your days from one extreme into the other.",
       "Nothing has time to settle. You rush from one extreme to the other. The water spills.",
       "Impatience will tip the cups if you let it. Pour more slowly. Watch the rim."}},
 
@@ -210,8 +208,8 @@ constexpr CardText CardTexts[CardCount] = {
       "A grip that held you will loosen. What you leave behind may tug once. Let it lie."}},
 
     // 16: THE TOWER
-    {{"Lightning struck. No warning came. What had seemed solid came down, and the truth was laid "
-      "bare.",
+    {{"Lightning struck without warning. What had seemed solid fell, and showed what it had been "
+      "hiding.",
       "Sudden upheaval. A structure that could not hold is giving way. The crown is blown off.",
       "Lightning will strike what was built on a lie, and it will fall at once. What remains after "
       "can be trusted."},
@@ -220,7 +218,8 @@ constexpr CardText CardTexts[CardCount] = {
       "A blow will glance off. Mend the crack it shows you before the next storm."}},
 
     // 17: THE STAR
-    {{"After a dark spell, hope came back. You have begun to believe again.",
+    {{"Water was poured back onto dry ground. After the long drought, you have begun to believe "
+      "again.",
       "Water is being poured back onto dry ground, and hope with it. Breathe, and look up!",
       "Renewal is near. A hope you had put away will stir again!"},
      {"The light you steered by has gone out. A dream slipped from view, and you stopped believing "
@@ -233,7 +232,8 @@ constexpr CardText CardTexts[CardCount] = {
     {{"The path wound through half-light, with fears at every turn. A sense deeper than sight has "
       "kept you on it.",
       "A dog and a wolf are howling at one pale light. Trust your instinct now, not your eyes.",
-      "Shapes will shift in the half-light. Let your instinct lead where the path is dim."},
+      "Shapes will shift in the half-light. Where the path is dim, instinct sees farther than "
+      "eyes."},
      {"The fog began to lift. Hidden fears came to the surface. Some were only shadows.",
       "Clarity returning. What seemed real is turning out to be shadow, and you are seeing through "
       "it.",
@@ -244,9 +244,9 @@ constexpr CardText CardTexts[CardCount] = {
     {{"Bright, easy days have been yours. Success came without strain. You laughed often, and at "
       "small things.",
       "Like the child on the white horse, you are riding open-armed. Joy is coming easily now.",
-      "Warmth will come, plain and generous, like sunflowers leaning over a garden wall. Let "
-      "yourself be glad."},
-     {"Joy was muted. Good things came, but a cloud hung over them.",
+      "Warmth will come, plain and generous, like sunflowers leaning over a garden wall. Gladness "
+      "without a catch."},
+     {"Good days came, but you kept them at a distance. Joy was muted.",
       "Dimmed joy. Much is going well, yet you are slow to feel glad of it.",
       "A cloud will cross a bright day. It will not stay. Keep to plain pleasures until it moves "
       "off."}},
@@ -257,18 +257,19 @@ constexpr CardText CardTexts[CardCount] = {
       "A trumpet is sounding. You are waking, looking back without flinching, and rising to "
       "answer.",
       "A trumpet will sound, and you will rise to answer it. Wrongs forgiven. Burdens set down."},
-     {"A clear call went unheard. You went over old mistakes again and again, and stayed where you "
+     {"A clear call went unheard. You turned old mistakes over and over, and stayed where you "
       "were.",
       "The summons is sounding, and you are letting it ring. Doubt is drowning out the call.",
-      "Refuse the call, and it will cost you a fresh start. The door stays ajar a while. Answer "
-      "before it shuts."}},
+      "Ignored, the call will grow faint. For a while yet the door stands ajar. Answer before it "
+      "shuts."}},
 
     // 21: THE WORLD
     {{"Long effort has been crowned. You closed a whole cycle and stepped into open country.",
       "A dance inside the laurel. Wholeness. A long journey is coming to its end.",
       "The wreath will close around your work. Finished, whole, and a dance well earned."},
      {"The wreath was never tied. The last step was left for another day.",
-      "Almost there, and stalling. One piece is missing. The circle is not closing.",
+      "The dance is faltering just short of the end. One piece is missing. The circle is not "
+      "closing.",
       "The wreath will stay open at one end. Knot it yourself before you step out."}},
 };
 

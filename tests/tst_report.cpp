@@ -192,7 +192,7 @@ void TestReport::savesWhatTheWindowShows_data()
     const QByteArray fool =
         report("Past:   ", "Present:  ", "Future:0 THE FOOL ", "Past: ", "Present: ",
                "Future: Soon you will stand at the edge with a white rose in hand. Trust the "
-               "first step, and watch where you land.");
+               "first step. The road will meet you.");
     const QByteArray old = "An earlier reading\r\n\r\n";
 
     QTest::newRow("right after start-up, Append creates the file")
