@@ -36,8 +36,8 @@ struct CardText {
 // as a universal character name so that the source stays plain ASCII.
 constexpr CardText CardTexts[CardCount] = {
     // 0: THE FOOL
-    {{"A beginning made on trust. You set out with few plans. Your heart was open, and it was "
-      "enough.",
+    {{"A beginning made on trust. You set out with few plans. You travelled light, and the road "
+      "has held.",
       "You are standing at the edge with a light pack and a dog at your heels. Everything is still "
       "possible.",
       "Soon you will stand at the edge with a white rose in hand. Trust the first step. The road "
@@ -83,8 +83,8 @@ constexpr CardText CardTexts[CardCount] = {
       "holding.",
       "Clear decisions will give your plans a firm frame. Take the seat of authority. Others are "
       "ready to follow."},
-     {"Order grew rigid. Rules hardened into control, and nobody dared ask why. Good sense was "
-      "left unspoken.",
+     {"Order grew rigid. Rules hardened into control. Nobody dared ask why, and objections were "
+      "swallowed.",
       "A throne turned into a cage. Authority is sliding into tyranny, serving only the one who "
       "holds it.",
       "A harder hand will try to take charge. Ask whom it answers to. Your own rules need not turn "
@@ -97,8 +97,8 @@ constexpr CardText CardTexts[CardCount] = {
       "holds.",
       "Counsel from a teacher or an elder is on its way. The querent will find the old road a good "
       "one to walk."},
-     {"The received way was questioned. Doubt grew where obedience had been. Old forms were left "
-      "behind.",
+     {"The received way was questioned. Doubt grew where obedience had been. Old words stopped "
+      "fitting.",
       "The rule is obeyed, the belief is gone. Beyond the pillars, a narrow path leads off.",
       "Conscience will stand against an old rule. A path will open beyond the pillars. Steep, but "
       "honest."}},
@@ -112,12 +112,12 @@ constexpr CardText CardTexts[CardCount] = {
       "frayed.",
       "A mountain between two people. What each of you values is pulling you in opposite "
       "directions.",
-      "A rift will open in a close bond. Speak of what each of you values. Do it before the gap "
-      "widens."}},
+      "A rift will open in a close bond. Name what neither of you can give up. Do it before the "
+      "gap widens."}},
 
     // 7: THE CHARIOT
-    {{"Two sphinxes, one black and one white, pulled as one. Your resolve alone has carried you "
-      "through.",
+    {{"Two sphinxes, black and white, were held to one road by resolve, not reins. You arrived "
+      "where you aimed.",
       "The driver holds no reins. Black and white are pulling apart, yet your resolve alone is "
       "driving them forward.",
       "You will win ground that others thought lost. Hold the aim fixed. The sphinxes follow the "
@@ -151,7 +151,8 @@ constexpr CardText CardTexts[CardCount] = {
       "The wheel is turning. What was down is coming up. Luck is swinging round to you.",
       "The next turn will favour you. A chance will come in its own time. Be ready to reach for "
       "it."},
-     {"A run of bad luck. Plans were undone. Timing was poor. One setback came round twice.",
+     {"The turn went against you. What had risen came down, plans were undone, and one setback "
+      "came round twice.",
       "The wheel is carrying you down with the serpent. Fighting the turn is only tiring you.",
       "A bad turn will come, and it will pass. Resisting only draws out the low stretch. Ride it "
       "round."}},
@@ -159,7 +160,8 @@ constexpr CardText CardTexts[CardCount] = {
     // 11: JUSTICE
     {{"Each side was weighed. You were honest. What came back to you was what you had given.",
       "Sword raised. Scales level. Every fact is being weighed. You are answerable for your part.",
-      "The scales will settle level. What you set in motion, returned in kind."},
+      "The scales will settle level. What you set in motion is due to come back to you, weight for "
+      "weight."},
      {"The scales were tipped. Blame fell unevenly, and a truth of your own may have gone "
       "unweighed.",
       "Unequal weights. The facts are being bent, and someone is dodging their part. Ask whether "
@@ -168,7 +170,8 @@ constexpr CardText CardTexts[CardCount] = {
       "true."}},
 
     // 12: THE HANGED MAN
-    {{"You let go and waited. Seen from a new angle, a stubborn problem has shown its other side.",
+    {{"You let go and waited. Hung the other way up, you have seen the underside of a stubborn "
+      "problem.",
       "Hanging by one foot, calm, a halo round the head. You are pausing by choice, seeing what "
       "the upright miss.",
       "A wait will be asked of you. Choose it rather than fight it. Seen upside down, the knot "
@@ -179,8 +182,8 @@ constexpr CardText CardTexts[CardCount] = {
 
     // 13: DEATH
     {{"A season ended for good. What was cut down cleared the field for what came next.",
-      "A white rose on a black banner. Something is ending, and room is being made for what "
-      "follows.",
+      "A white rose on a black banner. The rider is not slowing, and something is ending. A child "
+      "looks up.",
       "An ending will clear the ground. Then a cut field, ready for seed."},
      {"An ending was put off. You kept a role going by habit, long after it had stopped fitting.",
       "You cling to what has already ended. A door that wants to close is being held open.",
@@ -203,16 +206,16 @@ constexpr CardText CardTexts[CardCount] = {
       "Comfort and possessions will tighten their hold. Watch for the chain that feels like a "
       "necklace."},
      {"You walked away from a hold that kept you small. No key was needed. You simply stood up.",
-      "Your own hand is lifting off the chain you wore. Left on the ground, it looks smaller than "
-      "it felt.",
+      "Your own hand is lifting off the chain you wore. Left on the ground, the chain looks "
+      "smaller than it felt.",
       "A grip that held you will loosen. What you leave behind may tug once. Let it lie."}},
 
     // 16: THE TOWER
-    {{"Lightning struck without warning. What had seemed solid fell, and showed what it had been "
-      "hiding.",
+    {{"Lightning took the crown off the roof. What had seemed solid fell, and showed what it had "
+      "been hiding.",
       "Sudden upheaval. A structure that could not hold is giving way. The crown is blown off.",
-      "Lightning will strike what was built on a lie, and it will fall at once. What remains after "
-      "can be trusted."},
+      "Lightning will strike what was built on a lie, and it will fall at once. What survives the "
+      "blow is sound."},
      {"The storm passed close and did not strike. Nothing that mattered has been lost.",
       "A near miss. The walls are shaking less. You are learning which of them hold.",
       "A blow will glance off. Mend the crack it shows you before the next storm."}},
@@ -222,8 +225,8 @@ constexpr CardText CardTexts[CardCount] = {
       "again.",
       "Water is being poured back onto dry ground, and hope with it. Breathe, and look up!",
       "Renewal is near. A hope you had put away will stir again!"},
-     {"The light you steered by has gone out. A dream slipped from view, and you stopped believing "
-      "things could mend.",
+     {"The light you steered by has gone out. The pool you drew from went dry. You stopped "
+      "believing it would fill.",
       "Faith running low. Hope is there, but too faint to steer by.",
       "Hope will run thin for a while. Keep some water back. Look for the faint light that still "
       "shows."}},
@@ -266,7 +269,7 @@ constexpr CardText CardTexts[CardCount] = {
     // 21: THE WORLD
     {{"Long effort has been crowned. You closed a whole cycle and stepped into open country.",
       "A dance inside the laurel. Wholeness. A long journey is coming to its end.",
-      "The wreath will close around your work. Finished, whole, and a dance well earned."},
+      "The work will stand finished and whole. Inside the ring of it, a dance is waiting."},
      {"The wreath was never tied. The last step was left for another day.",
       "The dance is faltering just short of the end. One piece is missing. The circle is not "
       "closing.",
