@@ -1,0 +1,197 @@
+# SPDX-FileCopyrightText: 2026 The Orvessa Tarot developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""What the window manager tells the program's window about its size, as a
+trace: one event a line, as tests/traces/README.md describes them.
+
+The recorder is a client of its own beside the program. It asks the X
+server for the same events the program's window receives (configure events,
+and the changes of _NET_WM_STATE, _NET_FRAME_EXTENTS and
+_GTK_EDGE_CONSTRAINTS, whose values it reads as they change), and watches
+the pointer's buttons. The harness records when it is run with --traces;
+the program itself knows nothing of it.
+"""
+
+import ctypes
+import os
+import subprocess
+import threading
+import time
+
+TRACES = os.environ.get("ORVESSA_E2E_TRACES", "")
+
+_STRUCTURE_NOTIFY_MASK = 1 << 17
+_PROPERTY_CHANGE_MASK = 1 << 22
+_CONFIGURE_NOTIFY = 22
+_PROPERTY_NOTIFY = 28
+_BUTTONS = 0x1F00  # Button1Mask to Button5Mask
+_WATCHED = ("_NET_WM_STATE", "_NET_FRAME_EXTENTS", "_GTK_EDGE_CONSTRAINTS")
+_STATES = {
+    "_NET_WM_STATE_MAXIMIZED_VERT": "maximized-vertically",
+    "_NET_WM_STATE_MAXIMIZED_HORZ": "maximized-horizontally",
+    "_NET_WM_STATE_FULLSCREEN": "full-screen",
+    "_NET_WM_STATE_HIDDEN": "hidden",
+}
+
+
+class _ConfigureEvent(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong),
+                ("send_event", ctypes.c_int), ("display", ctypes.c_void_p),
+                ("event", ctypes.c_ulong), ("window", ctypes.c_ulong),
+                ("x", ctypes.c_int), ("y", ctypes.c_int),
+                ("width", ctypes.c_int), ("height", ctypes.c_int)]
+
+
+class _PropertyEvent(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong),
+                ("send_event", ctypes.c_int), ("display", ctypes.c_void_p),
+                ("window", ctypes.c_ulong), ("atom", ctypes.c_ulong)]
+
+
+class _Event(ctypes.Union):
+    _fields_ = [("type", ctypes.c_int), ("pad", ctypes.c_long * 24)]
+
+
+def _xprop(wid, name):
+    out = subprocess.run(["xprop", "-id", str(wid), "-notype", name], capture_output=True,
+                         text=True, timeout=10).stdout
+    if "=" not in out:
+        return []
+    return [v.strip() for v in out.split("=", 1)[1].split(",") if v.strip()]
+
+
+def _line_for(wid, name):
+    values = _xprop(wid, name)
+    if name == "_NET_WM_STATE":
+        words = [_STATES[v] for v in values if v in _STATES]
+        return "state " + (" ".join(words) if words else "-")
+    if name == "_NET_FRAME_EXTENTS":
+        if len(values) < 4:
+            return "frame 0 0 0 0"
+        left, right, top, bottom = values[:4]
+        return f"frame {left} {top} {right} {bottom}"
+    return "edges " + (values[0] if values else "0")
+
+
+class TraceRecorder(threading.Thread):
+    """Records the events of window `wid` until stop(), which writes them
+    to `path` under `title`."""
+
+    path = None
+    title = ""
+
+    def __init__(self, wid):
+        super().__init__(daemon=True)
+        x = self._x = ctypes.CDLL("libX11.so.6")
+        x.XOpenDisplay.restype = ctypes.c_void_p
+        x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        x.XGetAtomName.restype = ctypes.c_void_p
+        x.XDefaultRootWindow.restype = ctypes.c_ulong
+        u = ctypes.c_uint
+        for name, args in (
+                ("XSelectInput", [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_long]),
+                ("XSync", [ctypes.c_void_p, ctypes.c_int]),
+                ("XPending", [ctypes.c_void_p]),
+                ("XNextEvent", [ctypes.c_void_p, ctypes.c_void_p]),
+                ("XGetAtomName", [ctypes.c_void_p, ctypes.c_ulong]),
+                ("XFree", [ctypes.c_void_p]),
+                ("XDefaultRootWindow", [ctypes.c_void_p]),
+                ("XQueryPointer", [ctypes.c_void_p, ctypes.c_ulong] + [ctypes.c_void_p] * 7),
+                ("XGetGeometry", [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_void_p,
+                                  ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_int),
+                                  ctypes.POINTER(u), ctypes.POINTER(u), ctypes.POINTER(u),
+                                  ctypes.POINTER(u)]),
+                ("XCloseDisplay", [ctypes.c_void_p])):
+            getattr(x, name).argtypes = args
+        self._display = x.XOpenDisplay(None)
+        if not self._display:
+            raise RuntimeError("cannot open the display to record a trace")
+        self._wid = int(wid)
+        self._root = x.XDefaultRootWindow(self._display)
+        self._stopping = threading.Event()
+        self._start = time.monotonic()
+        self.lines = []
+        x.XSelectInput(self._display, self._wid, _STRUCTURE_NOTIFY_MASK | _PROPERTY_CHANGE_MASK)
+        x.XSync(self._display, 0)
+        # What the window stands at when the recording begins.
+        for name in _WATCHED:
+            self._note(_line_for(self._wid, name))
+        width, height = u(), u()
+        ignored = [ctypes.c_ulong(), ctypes.c_int(), ctypes.c_int(), u(), u()]
+        x.XGetGeometry(self._display, self._wid, ctypes.byref(ignored[0]),
+                       ctypes.byref(ignored[1]), ctypes.byref(ignored[2]), ctypes.byref(width),
+                       ctypes.byref(height), ctypes.byref(ignored[3]), ctypes.byref(ignored[4]))
+        self._note(f"configure {width.value}x{height.value}")
+        self._held = self._buttons_held()
+
+    def _note(self, text):
+        self.lines.append((round((time.monotonic() - self._start) * 1000), text))
+
+    def _buttons_held(self):
+        mask = ctypes.c_uint()
+        scratch = [ctypes.c_ulong(), ctypes.c_ulong(), ctypes.c_int(), ctypes.c_int(),
+                   ctypes.c_int(), ctypes.c_int()]
+        self._x.XQueryPointer(self._display, self._root, *[ctypes.byref(s) for s in scratch],
+                              ctypes.byref(mask))
+        return bool(mask.value & _BUTTONS)
+
+    def run(self):
+        event = _Event()
+        while not self._stopping.is_set():
+            while self._x.XPending(self._display):
+                self._x.XNextEvent(self._display, ctypes.byref(event))
+                self._take(event)
+            held = self._buttons_held()
+            if held != self._held:
+                self._held = held
+                self._note("button down" if held else "button up")
+            time.sleep(0.002)
+
+    def _take(self, event):
+        if event.type == _CONFIGURE_NOTIFY:
+            e = ctypes.cast(ctypes.byref(event), ctypes.POINTER(_ConfigureEvent)).contents
+            if e.window == self._wid:
+                self._note(f"configure {e.width}x{e.height}")
+        elif event.type == _PROPERTY_NOTIFY:
+            e = ctypes.cast(ctypes.byref(event), ctypes.POINTER(_PropertyEvent)).contents
+            raw = self._x.XGetAtomName(self._display, e.atom)
+            name = ctypes.string_at(raw).decode()
+            self._x.XFree(raw)
+            if e.window == self._wid and name in _WATCHED:
+                self._note(_line_for(self._wid, name))
+
+    def stop(self):
+        """Ends the recording and writes the trace."""
+        self._stopping.set()
+        self.join(timeout=5)
+        self._x.XCloseDisplay(self._display)
+        if not self.path:
+            return
+        with open(self.path, "w") as out:
+            out.write("# SPDX-FileCopyrightText: 2026 The Orvessa Tarot developers\n"
+                      "# SPDX-License-Identifier: CC0-1.0\n"
+                      f"# {self.title}\n")
+            for at, text in self.lines:
+                out.write(f"{at:6d} {text}\n")
+
+
+def start(wid):
+    """Starts recording window `wid` from the moment it is found, where the
+    harness asks for traces."""
+    if not TRACES:
+        return None
+    recorder = TraceRecorder(wid)
+    recorder.start()
+    return recorder
+
+
+def keep(case, recorder):
+    """Names the recording after `case`; it ends and is written with the
+    case's cleanups."""
+    if recorder is None:
+        return
+    desktop = os.environ.get("ORVESSA_E2E_DESKTOP", "openbox")
+    name = case.id().split(".")[-1].removeprefix("test_")
+    os.makedirs(TRACES, exist_ok=True)
+    recorder.path = os.path.join(TRACES, f"{desktop}-{name}.trace")
+    recorder.title = f"{desktop}: {case.id().split('.', 1)[-1]}"
+    case.addCleanup(recorder.stop)
