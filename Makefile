@@ -10,7 +10,7 @@ BENCH_BUILD ?= build-bench
 PREFIX    ?= /usr/local
 CMAKE_GEN ?= -G Ninja
 
-.PHONY: all deps build run test test-build test-sanitizers art bench install package clean
+.PHONY: all deps build run test test-build test-sanitizers test-debian13 art bench install package clean
 
 all: build
 
@@ -44,6 +44,11 @@ test-sanitizers:
 	cmake -S . -B $(SAN_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DORVESSA_WERROR=ON -DORVESSA_SANITIZE=ON
 	cmake --build $(SAN_BUILD)
 	ctest --test-dir $(SAN_BUILD) --output-on-failure
+
+# `make test` again in a fresh Debian 13 tree, on a clean clone of the
+# commit checked out here (scripts/test-debian13.sh; needs root).
+test-debian13:
+	bash scripts/test-debian13.sh test
 
 art:
 	bash scripts/install-deps.sh art

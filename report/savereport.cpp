@@ -15,10 +15,13 @@ namespace orvessa {
 SaveOutcome saveReport(ReportFileService &files, const QString &report,
                        ReportFileService::Mode mode)
 {
-    // Resolved now rather than at start-up: the working directory is the
-    // one in force at the moment of saving.
+    // The file is named relative to the working directory, so it is the one
+    // in force at the moment of saving, whatever the bytes of its name. The
+    // full path is only for the user to read: a byte that is not UTF-8
+    // shows as a replacement character there.
+    const ReportFileService::Outcome written =
+        files.write(ReportFileName, reportFileBytes(report), mode);
     const QString path = QFileInfo(QDir::current(), ReportFileName).absoluteFilePath();
-    const ReportFileService::Outcome written = files.write(path, reportFileBytes(report), mode);
     return {written.ok, QDir::toNativeSeparators(path), written.reason, written.unconfirmed};
 }
 

@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: 2026 The Orvessa Tarot developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages the project needs and that are missing.
-# Usage: install-deps.sh [build|test|bench|package|art|all] ...  (groups may be combined)
+# Usage: install-deps.sh [build|test|bench|package|art|debian13|all] ...  (groups may be combined)
 set -euo pipefail
 
 build_pkgs=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools
@@ -32,6 +32,10 @@ bench_pkgs=(libbenchmark-dev valgrind python3 xvfb openbox xdotool x11-utils)
 # dpkg-shlibdeps and stops without file(1); lintian judges the result, in
 # the test suite as well.
 package_pkgs=(file dpkg-dev lintian)
+# A Debian 13 tree to run the tests in (scripts/test-debian13.sh): the tool
+# that makes it, the keys its packages are signed with, and ip, which brings
+# up the loopback of the network the tests run in there.
+debian13_pkgs=(debootstrap debian-archive-keyring git iproute2)
 art_pkgs=(librsvg2-dev libcairo2-dev libfontconfig-dev libimagequant-dev libgif-dev fonts-ebgaramond
           librsvg2-bin)
 
@@ -44,6 +48,7 @@ for group in "$@"; do
     bench) want+=("${build_pkgs[@]}" "${bench_pkgs[@]}") ;;
     package) want+=("${build_pkgs[@]}" "${package_pkgs[@]}") ;;
     art) want+=("${build_pkgs[@]}" "${art_pkgs[@]}") ;;
+    debian13) want+=("${debian13_pkgs[@]}") ;;
     all) want+=("${build_pkgs[@]}" "${test_pkgs[@]}" "${bench_pkgs[@]}" "${package_pkgs[@]}"
                 "${art_pkgs[@]}") ;;
     *) echo "install-deps: unknown group '$group'" >&2; exit 2 ;;

@@ -32,22 +32,67 @@ QString accessibleDescription(QWidget *widget)
     return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description);
 }
 
-// Counts the times a widget comes to show: a notification is read out as
-// it shows.
-class ShowCounter : public QObject {
+// What a screen reader is told of turns, one entry a time it is told: on
+// Qt 6.8 the announcements Qt sends, on Qt 6.4 each showing of the
+// notification, read as its name and then its description.
+class News : public QObject {
 public:
-    explicit ShowCounter(QWidget *watched) { watched->installEventFilter(this); }
-    int shown = 0;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    explicit News(QWidget *)
+    {
+        s_current = this;
+        m_previous = QAccessible::installUpdateHandler(&News::record);
+    }
+    ~News() override
+    {
+        QAccessible::installUpdateHandler(m_previous);
+        s_current = nullptr;
+    }
+#else
+    explicit News(QWidget *notification)
+    {
+        notification->installEventFilter(this);
+    }
+#endif
+    QStringList told;
 
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+private:
+    static void record(QAccessibleEvent *event)
+    {
+        if (event->type() == QAccessible::Announcement && s_current) {
+            s_current->told.append(static_cast<QAccessibleAnnouncementEvent *>(event)->message());
+        }
+    }
+    static inline News *s_current = nullptr;
+    QAccessible::UpdateHandler m_previous = nullptr;
+#else
 protected:
-    bool eventFilter(QObject *, QEvent *event) override
+    bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::Show) {
-            ++shown;
+            auto *notification = static_cast<QWidget *>(watched);
+            told.append(notification->accessibleName() + QStringLiteral(". ") +
+                        notification->accessibleDescription());
         }
         return false;
     }
+#endif
 };
+
+// What the reader should hear of a turn beside what it says by itself: on
+// Qt 6.8 (Debian 13, Orca 48) it says the new name of the focus.
+QString toldOfTurn(const QString &name, const QString &meaning, bool focused)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (focused) {
+        return meaning;
+    }
+#else
+    Q_UNUSED(focused);
+#endif
+    return name + QStringLiteral(". ") + meaning;
+}
 
 } // namespace
 
@@ -199,29 +244,34 @@ void TestAccessibility::turnIsAnnouncedOnceWithTheCardAndItsMeaning()
     auto *announcer = w.findChild<Announcer *>();
     QVERIFY(announcer);
     QVERIFY(!announcer->isVisible());
-    QAccessibleInterface *notification = QAccessible::queryAccessibleInterface(announcer);
-    QCOMPARE(notification->role(), QAccessible::Notification);
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    QCOMPARE(QAccessible::queryAccessibleInterface(announcer)->role(), QAccessible::Notification);
     // It takes no keyboard and no room.
     QCOMPARE(announcer->focusPolicy(), Qt::NoFocus);
     QVERIFY(announcer->size().isEmpty());
-    ShowCounter counter(announcer);
+#endif
+    News news(announcer);
 
     QTest::keyClick(v.slot(0), Qt::Key_Tab);
     QTest::keyClick(v.slot(1), Qt::Key_Space);
-    QCOMPARE(counter.shown, 1);
-    QCOMPARE(notification->text(QAccessible::Name),
-             QStringLiteral("Present card: 0, THE FOOL, reversed"));
-    QCOMPARE(notification->text(QAccessible::Description), v.cards()[0].Meaning[Reversed][1]);
+    QCOMPARE(news.told,
+             QStringList{toldOfTurn(QStringLiteral("Present card: 0, THE FOOL, reversed"),
+                                    v.cards()[0].Meaning[Reversed][1], true)});
 
     // Pressed again, the card shows as it was: nothing new to tell.
     QTest::keyClick(v.slot(1), Qt::Key_Return);
-    QCOMPARE(counter.shown, 1);
+    QCOMPARE(news.told.size(), 1);
     // Shown again after Reversal was switched off, it is another reading.
     v.entry({"Options", "Reversal"})->setChecked(false);
     v.turnSlot(1);
-    QCOMPARE(counter.shown, 2);
-    QCOMPARE(notification->text(QAccessible::Name), QStringLiteral("Present card: 0, THE FOOL"));
-    QCOMPARE(notification->text(QAccessible::Description), v.cards()[0].Meaning[Upright][1]);
+    QCOMPARE(news.told.size(), 2);
+    QCOMPARE(news.told.last(), toldOfTurn(QStringLiteral("Present card: 0, THE FOOL"),
+                                          v.cards()[0].Meaning[Upright][1], true));
+    // A card turned away from the focus is told with its name everywhere.
+    v.turnSlot(2);
+    QCOMPARE(news.told.size(), 3);
+    QCOMPARE(news.told.last(), toldOfTurn(QStringLiteral("Future card: 17, THE STAR"),
+                                          v.cards()[17].Meaning[Upright][2], false));
 
     // A new reading takes back what no longer lies on the table.
     v.newReading();

@@ -284,9 +284,8 @@ void TestDrawingSurface::paintingsShowAsIfEachWereMadeAtOnce()
 
     const QImage expected = atOnce.image();
     // Drawn first: drawing must not need the pixels to be made.
-    const QImage drawn = inWindow(atTheEnd.devicePixelRatio(), [&](QPainter &p) {
-        atTheEnd.draw(p, {5, 7});
-    });
+    const auto drawAtTheEnd = [&](QPainter &p) { atTheEnd.draw(p, {5, 7}); };
+    const QImage drawn = inWindow(atTheEnd.devicePixelRatio(), drawAtTheEnd);
     QCOMPARE(drawn, inWindow(expected.devicePixelRatio(),
                              [&](QPainter &p) { p.drawImage(QPoint(5, 7), expected); }));
     QCOMPARE(atTheEnd.image(), expected);

@@ -98,7 +98,7 @@ public:
     explicit FileSizeLimit(rlim_t bytes)
     {
         getrlimit(RLIMIT_FSIZE, &m_saved);
-        struct sigaction ignore {};
+        struct sigaction ignore = {};
         ignore.sa_handler = SIG_IGN;
         sigaction(SIGXFSZ, &ignore, &m_savedAction);
         rlimit lowered = m_saved;
@@ -116,7 +116,7 @@ public:
 
 private:
     rlimit m_saved{};
-    struct sigaction m_savedAction {};
+    struct sigaction m_savedAction = {};
 };
 
 // A clock that moves on by a second each time it is read, starting just

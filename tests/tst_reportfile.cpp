@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Orvessa Tarot developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The report file on a failing disk, pressed as the user presses the save
+// The report file on a failing disk, in a working folder of any name and
+// with anything at the report's name, pressed as the user presses the save
 // dialog's buttons.
 //
 // The faults are played through the report file's file-system seam, not by
@@ -28,11 +29,15 @@
 #include <QTest>
 
 // std
+#include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
+#include <fcntl.h>
 #include <memory>
 #include <optional>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 using namespace orvessa;
@@ -74,6 +79,62 @@ QString reasonFor(int error)
 {
     return QString::fromLocal8Bit(std::strerror(error));
 }
+
+// An old archive's folder, its name in Latin-1, as Linux allows: "déjà"
+// with one byte a letter, which is no UTF-8.
+const QByteArray Latin1Folder = "Lecture d\xe9j\xe0 faite";
+// The same name as a message box can show it.
+const QString Latin1FolderShown = QStringLiteral("Lecture d\uFFFDj\uFFFD faite");
+
+// A file's bytes by a name that need not be UTF-8; null when it is missing.
+QByteArray bytesOf(const QByteArray &name)
+{
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        return QByteArray();
+    }
+    QByteArray bytes("");
+    char chunk[4096];
+    ssize_t got = 0;
+    while ((got = ::read(fd, chunk, sizeof chunk)) > 0) {
+        bytes.append(chunk, qsizetype(got));
+    }
+    ::close(fd);
+    return bytes;
+}
+
+void putBytes(const QByteArray &name, const QByteArray &bytes)
+{
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    QVERIFY(fd >= 0);
+    const bool whole = ::write(fd, bytes.constData(), size_t(bytes.size())) == bytes.size();
+    QVERIFY(::close(fd) == 0);
+    QVERIFY(whole);
+}
+
+// Ends the test process should a save hang: a save must never wait on
+// what it finds at the report's name. The default action of the alarm
+// ends the process, which ctest reports as a failure at once.
+struct HangGuard {
+    HangGuard() { ::alarm(30); }
+    ~HangGuard() { ::alarm(0); }
+    HangGuard(const HangGuard &) = delete;
+    HangGuard &operator=(const HangGuard &) = delete;
+};
+
+// A descriptor the test holds open, closed when it goes.
+struct HeldFile {
+    int fd = -1;
+    HeldFile() = default;
+    ~HeldFile()
+    {
+        if (fd >= 0) {
+            ::close(fd);
+        }
+    }
+    HeldFile(const HeldFile &) = delete;
+    HeldFile &operator=(const HeldFile &) = delete;
+};
 
 // A main window whose save dialog writes through a disk that fails on
 // demand, with the dialog open.
@@ -121,9 +182,17 @@ private Q_SLOTS:
     void replaceKeepsTheReportsOwner();
     void linkInASharedFolder_data();
     void linkInASharedFolder();
+    void workingFolderNamedInAnyBytes_data();
+    void workingFolderNamedInAnyBytes();
+    void notARegularFileIsRefusedAtOnce_data();
+    void notARegularFileIsRefusedAtOnce();
+    void fileSwappedForAPipeNeverHolds_data();
+    void fileSwappedForAPipeNeverHolds();
 
 private:
-    QString filePath() const { return m_dir->filePath(FileName); }
+    // Relative, as the program names it: the working folder's own name
+    // may not survive a QString.
+    QString filePath() const { return FileName; }
     QString nativePath() const { return m_dir->nativePath(FileName); }
 
     std::optional<test::ScratchFolder> m_dir;
@@ -200,7 +269,7 @@ void TestReportFile::failingDiskNeverLosesTheEarlierReport()
     if (!before.isNull()) {
         putFile(filePath(), before);
     }
-    const QStringList entriesBefore = entries(m_dir->path());
+    const QStringList entriesBefore = m_dir->entries();
     FaultyDisk f;
     QVERIFY(f.dialog);
     f.disk.fault = fault;
@@ -212,7 +281,7 @@ void TestReportFile::failingDiskNeverLosesTheEarlierReport()
     QCOMPARE(f.disk.renames(), renameRefused ? 1 : 0);
 
     // The earlier report byte for byte, and no temporary file left behind.
-    QCOMPARE(entries(m_dir->path()), entriesBefore);
+    QCOMPARE(m_dir->entries(), entriesBefore);
     QCOMPARE(contentOf(filePath()), before);
 
     // The user is told once, with the path and the system's reason, and
@@ -259,7 +328,7 @@ void TestReportFile::folderThatRefusesChangesStillSaves()
     QFETCH(bool, renameOnly);
 
     putFile(filePath(), before);
-    const QStringList entriesBefore = entries(m_dir->path());
+    const QStringList entriesBefore = m_dir->entries();
     FaultyDisk f;
     f.disk.refuseFolderChanges = !renameOnly;
     f.disk.renameError = renameOnly ? EPERM : 0;
@@ -268,7 +337,7 @@ void TestReportFile::folderThatRefusesChangesStillSaves()
     // The same bytes as in any folder, and the dialog hides as always.
     QVERIFY(f.stand.messages.shown.empty());
     QVERIFY(f.dialog->isHidden());
-    QCOMPARE(entries(m_dir->path()), entriesBefore);
+    QCOMPARE(m_dir->entries(), entriesBefore);
     const QByteArray kept = button == Append ? before : QByteArray();
     QCOMPARE(contentOf(filePath()), kept + f.reportBytes());
 }
@@ -324,7 +393,7 @@ void TestReportFile::folderThatFailsToFlushIsReported()
         after = f.reportBytes();
     }
     QCOMPARE(contentOf(filePath()), after);
-    QCOMPARE(entries(m_dir->path()), before.isNull() ? QStringList() : QStringList{FileName});
+    QCOMPARE(m_dir->entries(), before.isNull() ? QStringList() : QStringList{FileName});
 }
 
 void TestReportFile::replaceKeepsPermissionsAndLinks()
@@ -343,7 +412,7 @@ void TestReportFile::replaceKeepsPermissionsAndLinks()
 
     QVERIFY(QFileInfo(filePath()).isSymLink());
     QCOMPARE(contentOf(real), f.reportBytes());
-    struct stat info {};
+    struct stat info = {};
     QVERIFY(::stat(QFile::encodeName(real).constData(), &info) == 0);
     QCOMPARE(info.st_mode & 0777, mode_t(0600));
     QCOMPARE(entries(m_dir->filePath(QStringLiteral("notes"))),
@@ -398,8 +467,8 @@ void TestReportFile::replaceKeepsTheReportsOwner()
     QVERIFY(f.dialog->isHidden());
 
     QCOMPARE(contentOf(filePath()), f.reportBytes());
-    QCOMPARE(entries(m_dir->path()), QStringList{FileName});
-    struct stat info {};
+    QCOMPARE(m_dir->entries(), QStringList{FileName});
+    struct stat info = {};
     QVERIFY(::stat(name.constData(), &info) == 0);
     QCOMPARE(info.st_uid, owner);
     QCOMPARE(info.st_gid, group);
@@ -453,7 +522,7 @@ void TestReportFile::linkInASharedFolder()
     f.button(button)->click();
 
     QVERIFY(QFileInfo(filePath()).isSymLink());
-    QCOMPARE(entries(m_dir->path()), QStringList{FileName});
+    QCOMPARE(m_dir->entries(), QStringList{FileName});
     if (followed) {
         QVERIFY(f.stand.messages.shown.empty());
         const QByteArray kept = button == Append ? ShortEarlierReport : QByteArray();
@@ -467,6 +536,250 @@ void TestReportFile::linkInASharedFolder()
     QVERIFY2(lines.value(3).startsWith(reasonFor(EACCES)), qPrintable(lines.value(3)));
     QVERIFY2(lines.value(3).contains(QLatin1String("link that another user made")),
              qPrintable(lines.value(3)));
+    QVERIFY(f.dialog->isVisible());
+}
+
+void TestReportFile::workingFolderNamedInAnyBytes_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QByteArray>("before"); // null: no file
+    QTest::addColumn<bool>("throughLink");  // the report is a link into another such folder
+    QTest::addColumn<Fault>("fault");
+    QTest::addColumn<bool>("renameRefused");
+    QTest::addColumn<bool>("saved");
+
+    const QByteArray earlier = longEarlierReport();
+    // Every route of both buttons: a new report, an earlier one, in place,
+    // through a link; and the undoing of each when the disk fails.
+    for (int button : {Append, Replace}) {
+        const char *press = button == Append ? "Append" : "Replace";
+        QTest::addRow("%s, no earlier report", press)
+            << button << QByteArray() << false << Fault::None << false << true;
+        QTest::addRow("%s, an earlier report", press)
+            << button << earlier << false << Fault::None << false << true;
+        QTest::addRow("%s, through a link", press)
+            << button << ShortEarlierReport << true << Fault::None << false << true;
+        QTest::addRow("%s, a write fails part-way", press)
+            << button << earlier << false << Fault::WritePartWay << false << false;
+        QTest::addRow("%s, no earlier report, the folder fails to flush", press)
+            << button << QByteArray() << false << Fault::FolderSync << false << false;
+    }
+    QTest::newRow("Replace, rename refused: in place")
+        << Replace << ShortEarlierReport << false << Fault::None << true << true;
+    QTest::newRow("Replace, rename refused, then a write fails part-way")
+        << Replace << earlier << false << Fault::WritePartWay << true << false;
+    QTest::newRow("Replace, the flush to disk fails")
+        << Replace << earlier << false << Fault::Sync << false << false;
+}
+
+void TestReportFile::workingFolderNamedInAnyBytes()
+{
+    QFETCH(int, button);
+    QFETCH(QByteArray, before);
+    QFETCH(bool, throughLink);
+    QFETCH(Fault, fault);
+    QFETCH(bool, renameRefused);
+    QFETCH(bool, saved);
+
+    m_dir.emplace(Latin1Folder);
+    QVERIFY(m_dir->isReady());
+    const QByteArray link = QFile::encodeName(FileName);
+    QByteArray report = link;
+    if (throughLink) {
+        // Notes kept in a folder of the same archive, "für später".
+        const QByteArray notes = "Notizen f\xfcr sp\xe4ter";
+        QVERIFY(::mkdir(notes.constData(), 0777) == 0);
+        report = notes + "/reading.txt";
+        QVERIFY(::symlink(report.constData(), link.constData()) == 0);
+    }
+    if (!before.isNull()) {
+        putBytes(report, before);
+    }
+    const QStringList entriesBefore = m_dir->entries();
+
+    FaultyDisk f;
+    f.disk.fault = fault;
+    f.disk.renameError = renameRefused ? EPERM : 0;
+    f.disk.faultAfterRename = renameRefused;
+    f.button(button)->click();
+
+    if (throughLink) {
+        struct stat info = {};
+        QVERIFY(::lstat(link.constData(), &info) == 0 && S_ISLNK(info.st_mode));
+    }
+    if (saved) {
+        QVERIFY(f.stand.messages.shown.empty());
+        QVERIFY(f.dialog->isHidden());
+        const QByteArray kept = button == Append ? before : QByteArray();
+        QCOMPARE(bytesOf(report), kept + f.reportBytes());
+        QStringList entriesAfter = entriesBefore;
+        if (before.isNull()) {
+            entriesAfter << FileName;
+        }
+        QCOMPARE(m_dir->entries(), entriesAfter);
+        return;
+    }
+    // Undone as in any folder, and the message names the folder as far as
+    // it can be shown.
+    QCOMPARE(bytesOf(report), before);
+    QCOMPARE(m_dir->entries(), entriesBefore);
+    QCOMPARE(int(f.stand.messages.shown.size()), 1);
+    const QStringList lines = f.stand.messages.shown[0].text.split(QStringLiteral("\r\n"));
+    QCOMPARE(lines.value(0), QStringLiteral("The reading could not be saved to the file"));
+    QCOMPARE(lines.value(1), m_dir->nativePath(FileName));
+    QVERIFY2(lines.value(1).endsWith(Latin1FolderShown + QLatin1Char('/') + FileName),
+             qPrintable(lines.value(1)));
+    QCOMPARE(lines.value(3), reasonFor(EIO));
+}
+
+void TestReportFile::notARegularFileIsRefusedAtOnce_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QString>("kind"); // what is made at the report's name
+    QTest::addColumn<QString>("reason");
+
+    const QString pipe = QStringLiteral("It is a named pipe, not a regular file");
+    const QString device = QStringLiteral("It is a device, not a regular file");
+    const QString folder = reasonFor(EISDIR);
+    const struct {
+        const char *kind;
+        QString reason;
+    } kinds[] = {
+        {"a named pipe", pipe},
+        // Someone reads it: an open would not even wait, and the bytes
+        // would go to the reader.
+        {"a named pipe someone reads", pipe},
+        {"a link to a named pipe", QStringLiteral("It is a link to a named pipe, not to a "
+                                                  "regular file")},
+        {"a device", device},
+        {"a link to /dev/null", QStringLiteral("It is a link to a device, not to a regular file")},
+        {"a folder", folder},
+        {"a link to a folder", folder},
+    };
+    for (int button : {Append, Replace}) {
+        for (const auto &k : kinds) {
+            QTest::addRow("%s, %s", k.kind, button == Append ? "Append" : "Replace")
+                << button << QString::fromLatin1(k.kind) << k.reason;
+        }
+    }
+}
+
+void TestReportFile::notARegularFileIsRefusedAtOnce()
+{
+    QFETCH(int, button);
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+
+    const QByteArray name = QFile::encodeName(FileName);
+    HeldFile reader;
+    if (kind.contains(QLatin1String("named pipe"))) {
+        const QByteArray pipe = kind.contains(QLatin1String("link")) ? "pipe" : name;
+        QVERIFY(::mkfifo(pipe.constData(), 0666) == 0);
+        if (pipe != name) {
+            QVERIFY(::symlink(pipe.constData(), name.constData()) == 0);
+        }
+        if (kind.contains(QLatin1String("reads"))) {
+            reader.fd = ::open(pipe.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+            QVERIFY(reader.fd >= 0);
+        }
+    } else if (kind == QLatin1String("a device")) {
+        // The null device's numbers: should the device be opened after all,
+        // it takes the bytes and says nothing.
+        if (::mknod(name.constData(), S_IFCHR | 0666, makedev(1, 3)) != 0) {
+            QSKIP("no device can be made here");
+        }
+    } else if (kind == QLatin1String("a link to /dev/null")) {
+        QVERIFY(::symlink("/dev/null", name.constData()) == 0);
+    } else if (kind == QLatin1String("a folder")) {
+        QVERIFY(::mkdir(name.constData(), 0777) == 0);
+    } else {
+        QVERIFY(::mkdir("notes", 0777) == 0);
+        QVERIFY(::symlink("notes", name.constData()) == 0);
+    }
+    const QStringList entriesBefore = m_dir->entries();
+
+    FaultyDisk f;
+    {
+        const HangGuard guard;
+        f.button(button)->click();
+    }
+
+    // Refused before anything was opened, let alone written or made.
+    QVERIFY(f.disk.opened.empty());
+    QCOMPARE(m_dir->entries(), entriesBefore);
+    if (reader.fd >= 0) {
+        char byte = 0;
+        QCOMPARE(::read(reader.fd, &byte, 1), ssize_t(0)); // no writer ever came
+    }
+    QCOMPARE(int(f.stand.messages.shown.size()), 1);
+    const QStringList lines = f.stand.messages.shown[0].text.split(QStringLiteral("\r\n"));
+    QCOMPARE(lines.value(0), QStringLiteral("The reading could not be saved to the file"));
+    QCOMPARE(lines.value(1), m_dir->nativePath(FileName));
+    QCOMPARE(lines.value(3), reason);
+    QVERIFY(f.dialog->isVisible());
+
+    // The name freed, the same press saves.
+    QVERIFY(::unlink(name.constData()) == 0 || ::rmdir(name.constData()) == 0);
+    f.button(button)->click();
+    QVERIFY(f.dialog->isHidden());
+    QCOMPARE(contentOf(filePath()), f.reportBytes());
+}
+
+void TestReportFile::fileSwappedForAPipeNeverHolds_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<bool>("someoneReads");
+    QTest::addColumn<QString>("reason");
+
+    const QString pipe = QStringLiteral("It is a named pipe, not a regular file");
+    // With nobody to read it, the system refuses the open itself.
+    QTest::newRow("Append, nobody reads") << Append << false << reasonFor(ENXIO);
+    QTest::newRow("Append, someone reads") << Append << true << pipe;
+    // Someone else's report is written in place, read first.
+    QTest::newRow("Replace in place, nobody reads") << Replace << false << pipe;
+    QTest::newRow("Replace in place, someone reads") << Replace << true << pipe;
+}
+
+void TestReportFile::fileSwappedForAPipeNeverHolds()
+{
+    // The report is a regular file when the save looks at it, and a named
+    // pipe by the time it is opened.
+    QFETCH(int, button);
+    QFETCH(bool, someoneReads);
+    QFETCH(QString, reason);
+
+    putFile(filePath(), ShortEarlierReport);
+    const QByteArray name = QFile::encodeName(FileName);
+    QVERIFY(::chown(name.constData(), NobodyId, NobodyId) == 0);
+    QVERIFY(::chmod(name.constData(), 0666) == 0);
+    HeldFile reader;
+    FaultyDisk f;
+    bool swapped = false;
+    f.disk.beforeOpen = [&](const char *path) {
+        if (swapped || name != path) {
+            return;
+        }
+        swapped = true;
+        QVERIFY(::unlink(path) == 0 && ::mkfifo(path, 0666) == 0);
+        if (someoneReads) {
+            reader.fd = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        }
+    };
+    {
+        const HangGuard guard;
+        f.button(button)->click();
+    }
+
+    QVERIFY(swapped);
+    QCOMPARE(m_dir->entries(), QStringList{FileName});
+    if (someoneReads) {
+        QVERIFY(reader.fd >= 0);
+        char byte = 0;
+        QCOMPARE(::read(reader.fd, &byte, 1), ssize_t(0));
+    }
+    QCOMPARE(int(f.stand.messages.shown.size()), 1);
+    const QStringList lines = f.stand.messages.shown[0].text.split(QStringLiteral("\r\n"));
+    QCOMPARE(lines.value(3), reason);
     QVERIFY(f.dialog->isVisible());
 }
 

@@ -319,11 +319,10 @@ void CardsF::CardUse_Click(int Index)
     const QString before = CardUse[Index]->accessibleName();
     m_session.turn(Index);
     ShowCard(Index);
-    // A screen reader says nothing of a name that changes under the focus,
-    // so the turn is told in so many words; a card shown again as it was
-    // is not told twice.
-    if (const QString after = CardUse[Index]->accessibleName(); after != before) {
-        m_announcer->announce(after, CardUse[Index]->accessibleDescription());
+    // The turn is told with the card's meaning; a card shown again as it
+    // was is not told twice.
+    if (CardUse[Index]->accessibleName() != before) {
+        m_announcer->announce(*CardUse[Index], CardUse[Index]->accessibleDescription());
     }
 }
 

@@ -5,10 +5,12 @@
 #include "window/menukeys.h"
 
 // Qt
+#include <QAccessible>
 #include <QAction>
-#include <QCoreApplication>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 
 namespace orvessa {
@@ -18,6 +20,16 @@ MenuKeys::MenuKeys(QMainWindow &window) : QObject(&window), m_window(window)
     // The menu bar watches the window for Alt; the filter installed last
     // runs first.
     window.installEventFilter(this);
+    for (QAction *entry : window.menuBar()->actions()) {
+        if (QMenu *menu = entry->menu()) {
+            // Qt names a menu to a screen reader by its window title, which
+            // a menu never shows: it would be read as a nameless menu.
+            menu->setAccessibleName(menu->title());
+            // Once the menu is open, and an entry highlighted if the key
+            // that opened it does that.
+            connect(menu, &QMenu::aboutToShow, this, &MenuKeys::menuShown, Qt::QueuedConnection);
+        }
+    }
 }
 
 bool MenuKeys::eventFilter(QObject *watched, QEvent *event)
@@ -76,6 +88,21 @@ void MenuKeys::flipKeyboardMode()
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::AltModifier);
     QCoreApplication::sendEvent(&m_window, &release);
     m_handingOver = false;
+}
+
+void MenuKeys::menuShown()
+{
+    auto *menu = qobject_cast<QMenu *>(sender());
+    if (!menu || !menu->isVisible() || menu->activeAction()) {
+        return;
+    }
+    // A menu opened with none of its entries highlighted has the keyboard
+    // itself, while Qt tells a screen reader the focus stays on the menu's
+    // entry in the bar. Escape then puts the focus back on that entry,
+    // which the reader takes for no change and does not say: the user
+    // would not know where they are.
+    QAccessibleEvent focus(menu, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
 }
 
 void MenuKeys::openMenus()

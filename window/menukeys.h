@@ -22,6 +22,11 @@ namespace orvessa {
 // menu bar sees one Alt twice and flips back, and the user's Alt is lost.
 // So the menu bar is kept from watching Alt itself, and each Alt that
 // reaches the window, once whoever delivers it, is handed to it here.
+//
+// A menu opened with none of its entries highlighted is shown to a screen
+// reader as having the focus, so that the first Escape, which leaves the
+// keyboard on the menu's entry in the bar, is heard as a move to that
+// entry.
 class MenuKeys : public QObject {
     Q_OBJECT
 public:
@@ -34,6 +39,7 @@ protected:
 
 private:
     void openMenus();
+    void menuShown();
     void flipKeyboardMode();
 
     QMainWindow &m_window;

@@ -9,6 +9,31 @@
 
 namespace orvessa {
 
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+
+Announcer::Announcer(QWidget *parent) : QWidget(parent)
+{
+    hide();
+}
+
+void Announcer::announce(QWidget &control, const QString &details)
+{
+    // Debian 13 pairs Qt 6.8 with Orca 48, which says the new name of the
+    // control that has the focus by itself: told again, the name would be
+    // heard twice.
+    QString news = details;
+    if (!control.hasFocus()) {
+        news = control.accessibleName() + QStringLiteral(". ") + details;
+    }
+    QAccessibleAnnouncementEvent event(&control, news);
+    QAccessible::updateAccessibility(&event);
+}
+
+// An announcement is heard once and kept nowhere.
+void Announcer::withdraw() {}
+
+#else
+
 namespace {
 
 QAccessibleInterface *announcerFactory(const QString &className, QObject *object)
@@ -36,14 +61,23 @@ Announcer::Announcer(QWidget *parent) : QWidget(parent)
     hide();
 }
 
-void Announcer::announce(const QString &message, const QString &details)
+void Announcer::announce(QWidget &control, const QString &details)
 {
-    // Only a notification that comes to show is read: hide it first, in
-    // case the previous message still stands.
+    // Debian 12's Orca 43 says nothing of a name that changes under the
+    // focus: the notification tells the name as well. Only a notification
+    // that comes to show is read: hide it first, in case the previous news
+    // still stands.
     hide();
-    setAccessibleName(message);
+    setAccessibleName(control.accessibleName());
     setAccessibleDescription(details);
     show();
 }
+
+void Announcer::withdraw()
+{
+    hide();
+}
+
+#endif
 
 } // namespace orvessa

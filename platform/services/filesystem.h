@@ -13,12 +13,16 @@ namespace orvessa {
 // that a failing disk can be played in tests: root is not stopped by
 // permission bits, and a disk that fails on fsync or close cannot be made
 // on demand. Each call keeps its POSIX contract: -1 with errno set on
-// failure.
+// failure. Paths are bytes, as the system has them; a relative one is
+// taken from the working folder.
 class FileSystem {
 public:
     virtual ~FileSystem() = default;
     virtual int open(const char *path, int flags, mode_t mode) = 0;
+    virtual ssize_t read(int fd, void *data, size_t size) = 0;
     virtual ssize_t write(int fd, const void *data, size_t size) = 0;
+    // fcntl(2) with an int argument: F_GETFL, F_SETFL.
+    virtual int fcntl(int fd, int command, int argument) = 0;
     virtual int fsync(int fd) = 0;
     virtual int close(int fd) = 0;
     virtual int ftruncate(int fd, off_t length) = 0;
@@ -26,6 +30,7 @@ public:
     virtual int fstat(int fd, struct stat *info) = 0;
     virtual int stat(const char *path, struct stat *info) = 0;
     virtual int lstat(const char *path, struct stat *info) = 0;
+    virtual ssize_t readlink(const char *path, char *target, size_t size) = 0;
     // access(2) with the effective ids, the ones a write is checked with.
     virtual int access(const char *path, int mode) = 0;
     virtual int rename(const char *from, const char *to) = 0;

@@ -16,9 +16,19 @@ int PosixFileSystem::open(const char *path, int flags, mode_t mode)
     return ::open(path, flags, mode);
 }
 
+ssize_t PosixFileSystem::read(int fd, void *data, size_t size)
+{
+    return ::read(fd, data, size);
+}
+
 ssize_t PosixFileSystem::write(int fd, const void *data, size_t size)
 {
     return ::write(fd, data, size);
+}
+
+int PosixFileSystem::fcntl(int fd, int command, int argument)
+{
+    return ::fcntl(fd, command, argument);
 }
 
 int PosixFileSystem::fsync(int fd)
@@ -54,6 +64,11 @@ int PosixFileSystem::stat(const char *path, struct stat *info)
 int PosixFileSystem::lstat(const char *path, struct stat *info)
 {
     return ::lstat(path, info);
+}
+
+ssize_t PosixFileSystem::readlink(const char *path, char *target, size_t size)
+{
+    return ::readlink(path, target, size);
 }
 
 int PosixFileSystem::access(const char *path, int mode)

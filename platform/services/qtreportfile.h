@@ -24,7 +24,14 @@ namespace orvessa {
 // someone else, who keeps it.
 //
 // Symbolic links are followed to the file they lead to, and stay links,
-// except one that another user made in a folder anyone may write.
+// except one that another user made in a folder anyone may write. Only a
+// regular file is written: a named pipe, a device or a folder at the
+// report's name, or at the end of its links, is refused before it is
+// opened, and nothing of the save is left behind.
+//
+// A relative path is taken from the working folder by the system itself,
+// so a folder whose name is not UTF-8 (an old archive's Latin-1 names)
+// takes the report as any other does.
 //
 // Appending writes in place, flushes to disk, and on failure cuts the file
 // back to its earlier length, or removes it when this save created it.

@@ -32,6 +32,9 @@ public:
     };
 
     virtual ~ReportFileService() = default;
+    // `path` is best relative to the working folder: that folder's own name
+    // then never has to pass through a QString, which would lose the bytes
+    // of a name that is not UTF-8.
     virtual Outcome write(const QString &path, const QByteArray &bytes, Mode mode) = 0;
 };
 

@@ -238,8 +238,8 @@ bool X11WindowSystem::nativeEventFilter(const QByteArray &eventType, void *messa
             }
             // Qt reads the same change for its own window state after this
             // filter: say so once both are up to date.
-            QMetaObject::invokeMethod(
-                this, [this] { emit stateChanged(); }, Qt::QueuedConnection);
+            const auto announce = [this] { emit stateChanged(); };
+            QMetaObject::invokeMethod(this, announce, Qt::QueuedConnection);
         } else if (notify->atom == m_frameExtents && m_announcesFrame) {
             readFrame();
             emit frameChanged(m_frame);

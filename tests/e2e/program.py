@@ -266,6 +266,18 @@ def atspi():
     return _pyatspi
 
 
+# at-spi2-core 2.46 (Debian 12) names a push button "push button"; 2.56
+# (Debian 13) names it "button". The tests name roles as the newer one does,
+# so that this table goes with Debian 12.
+_OLDER_ROLE_NAMES = {"push button": "button"}
+
+
+def role(acc):
+    """The accessible's role, by the name today's AT-SPI gives it."""
+    name = acc.getRoleName()
+    return _OLDER_ROLE_NAMES.get(name, name)
+
+
 def states(acc):
     pyatspi = atspi()
     return {pyatspi.stateToString(s) for s in acc.getState().getStates()}
@@ -279,7 +291,7 @@ def walk(acc, prune=()):
     """The accessible and everything below it, but not below a role in
     `prune`."""
     yield acc
-    if acc.getRoleName() in prune:
+    if role(acc) in prune:
         return
     for child in children(acc):
         yield from walk(child, prune)
@@ -511,15 +523,15 @@ class Program:
         return self._app
 
     def frame(self):
-        return next(c for c in children(self._app) if c.getRoleName() == "frame")
+        return next(c for c in children(self._app) if role(c) == "frame")
 
-    def find_all(self, role=None, name=None, root=None):
+    def find_all(self, kind=None, name=None, root=None):
         # Every property is a round trip on the bus: keep out of the menus
         # unless a menu entry is wanted, and out of the text boxes' insides.
-        prune = {"text"} if role in MENU_ROLES else {"text", "menu bar"}
+        prune = {"text"} if kind in MENU_ROLES else {"text", "menu bar"}
         found = []
         for acc in walk(root or self.frame(), prune):
-            if role is not None and acc.getRoleName() != role:
+            if kind is not None and role(acc) != kind:
                 continue
             if name is not None:
                 if isinstance(name, re.Pattern):
@@ -530,16 +542,16 @@ class Program:
             found.append(acc)
         return found
 
-    def find(self, role=None, name=None, root=None):
-        found = self.find_all(role, name, root)
+    def find(self, kind=None, name=None, root=None):
+        found = self.find_all(kind, name, root)
         if len(found) != 1:
-            raise AssertionError(f"expected one {role} named {name!r}, found {len(found)}")
+            raise AssertionError(f"expected one {kind} named {name!r}, found {len(found)}")
         return found[0]
 
     def slot(self, index):
         """The card slot of position `index` (0 Past, 1 Present, 2 Future)."""
         pattern = re.compile(re.escape(POSITIONS[index]) + r" card(, face down|: .*)")
-        return self.find("push button", pattern)
+        return self.find("button", pattern)
 
     def meaning_box(self, index):
         return self.find("text", f"{POSITIONS[index]} meaning")
@@ -560,7 +572,7 @@ class Program:
         node = self.find("menu bar")
         for caption in path:
             node = next((acc for acc in walk(node)
-                         if acc is not node and acc.getRoleName() == "menu item"
+                         if acc is not node and role(acc) == "menu item"
                          and acc.name == caption), None)
             if node is None:
                 raise AssertionError(f"no menu entry {caption!r} on the way to {path}")
@@ -576,7 +588,7 @@ class Program:
 
     def _showing_entry(self, caption):
         for acc in walk(self.find("menu bar")):
-            if acc.getRoleName() == "menu item" and acc.name == caption:
+            if role(acc) == "menu item" and acc.name == caption:
                 if "showing" in states(acc) and extents(acc)[2] > 0:
                     return acc
         return None

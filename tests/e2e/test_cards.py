@@ -5,7 +5,7 @@
 reader, what a turned slot shows and says, and a new reading."""
 
 from program import (CARD_NAMES, POSITIONS, Image, ProgramTestCase, do_action, main, poll,
-                     states, text_of)
+                     role, states, text_of)
 
 
 def face_down_name(index):
@@ -108,7 +108,7 @@ class Cards(ProgramTestCase):
         for i in range(3):
             slot = p.slot(i)
             self.assertEqual(slot.name, face_down_name(i))
-            self.assertEqual(slot.getRoleName(), "push button")
+            self.assertEqual(role(slot), "button")
             self.assertIn("focusable", states(slot))
             self.assertEqual(slot.description, "")
         do_action(p.slot(2), "Press")

@@ -141,8 +141,10 @@ class Drag(ProgramTestCase):
             # Breeze draws no border there; its zone lies outside the corner.
             return x + w + 5, y + h + 5
         if self.window_manager == "mutter":
-            # The frame window holds invisible resize borders.
-            return x + w - 4, y + h - 4
+            # The frame window holds invisible resize borders: 10 px under
+            # mutter 43; mutter 48, whose frames are drawn by a client of
+            # its own, takes a press only 8 to 16 px inside the corner.
+            return x + w - 9, y + h - 9
         return x + w - 2, y + h - 2
 
     def drag(self, strokes, label):

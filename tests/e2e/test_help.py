@@ -6,16 +6,17 @@ message boxes over the window."""
 
 import re
 
-from program import POSITIONS, Image, ProgramTestCase, children, main, poll, run, states, xdotool
+from program import (POSITIONS, Image, ProgramTestCase, children, main, poll, role, run, states,
+                     xdotool)
 
 
 class Help(ProgramTestCase):
 
     def message_box(self, title):
         box = self.program.top_level(title)
-        self.assertEqual(box.getRoleName(), "alert")
+        self.assertEqual(role(box), "alert")
         texts = [acc.name for acc in self.program.find_all("label", root=box) if acc.name]
-        buttons = [acc.name for acc in self.program.find_all("push button", root=box)]
+        buttons = [acc.name for acc in self.program.find_all("button", root=box)]
         self.assertEqual(buttons, ["OK"])
         return box, "\n".join(texts)
 

@@ -4,7 +4,7 @@
 """Options: the three switches and their marks, and the backgrounds as the
 window shows them."""
 
-from program import Image, ProgramTestCase, children, do_action, main, poll, states
+from program import Image, ProgramTestCase, children, do_action, main, poll, role, states
 
 SWITCHES = ("Reversal", "Duplicate", "Mouse Pointer")
 
@@ -20,7 +20,7 @@ class Options(ProgramTestCase):
         whole width, or under one slot only. Under a face-down slot it
         shows nothing but the background."""
         p = self.program
-        client = next(c for c in children(p.frame()) if c.getRoleName() == "filler")
+        client = next(c for c in children(p.frame()) if role(c) == "filler")
         cx, cy, cw, ch = p.device_rect(client)
         _, sy, _, sh = p.device_rect(p.slot(0))
         top = sy + sh + 4

@@ -8,12 +8,20 @@ the program over AT-SPI as each one turns, never written down here."""
 
 import os
 import re
+import time
+
+from orca import orca_platform
 
 from desktop import ScreenReader
 from program import OUT, POSITIONS, ProgramTestCase, main, poll, states, text_of
 
 # Orca needs its time to start, and the sanitizer build is slow to answer it.
 SPEECH_TIMEOUT = 20
+
+# What Orca says a push button is: it speaks the role by the name AT-SPI
+# gives it, which at-spi2-core 2.46 (with Orca 43, Debian 12) makes "push
+# button" and 2.56 (with Orca 48, Debian 13) "button".
+BUTTON = "push button" if int(orca_platform.version.split(".")[0]) < 48 else "button"
 
 
 def words(text):
@@ -52,6 +60,19 @@ class Orca(ProgramTestCase):
             self.fail(f"Orca said {lines}, not {what}")
         return lines
 
+    def quiet(self, seconds=1.5, timeout=15):
+        """Waits until Orca has logged nothing for `seconds`: what it says
+        late of a key is in by then."""
+        end = time.monotonic() + timeout
+        last, since = self.reader.position(), time.monotonic()
+        while time.monotonic() < end:
+            time.sleep(0.1)
+            if self.reader.position() != last:
+                last, since = self.reader.position(), time.monotonic()
+            elif time.monotonic() - since >= seconds:
+                return
+        self.fail(f"Orca did not fall quiet within {timeout} s")
+
     def slot_view(self, index):
         """What the turned slot shows, as the program tells AT-SPI."""
         p = self.program
@@ -81,9 +102,16 @@ class Orca(ProgramTestCase):
                                 f"the {POSITIONS[index]} card's meaning")
         spoken = words(" ".join(heard))
         self.assertRegex(spoken, rf"\b{re.escape(view['number'])}\b", heard)
-        announced = next((line for line in heard if view["card"] in line), None)
-        self.assertIsNotNone(announced, f"no line names {view['card']}: {heard}")
-        self.assertEqual("reversed" in announced.lower(), view["reversed"], announced)
+        # Heard once: one line names the card, and the meaning comes once,
+        # however late Orca says what it says of the turn.
+        self.quiet()
+        heard = self.reader.speech(mark)
+        naming = [line for line in heard if view["card"] in line]
+        self.assertEqual(len(naming), 1, f"the card named other than once: {heard}")
+        self.assertIn(view["name"], naming[0])
+        self.assertEqual("reversed" in naming[0].lower(), view["reversed"], naming[0])
+        self.assertEqual(words(" ".join(heard)).count(view["meaning"]), 1,
+                         f"the meaning heard other than once: {heard}")
         return view
 
     def test_a_reading_by_the_keyboard_alone(self):
@@ -111,7 +139,7 @@ class Orca(ProgramTestCase):
         self.press("Down", lambda s: "New Reading" in s, "New Reading")
         self.press("Down", lambda s: "Save as TXT" in s, "Save as TXT")
         self.press("Return",
-                   lambda s: "Save as Text File dialog" in s and "Append push button" in s,
+                   lambda s: "Save as Text File dialog" in s and f"Append {BUTTON}" in s,
                    "the save dialog with the keyboard on Append")
         # Append hides it; the keyboard is back on the Future card.
         self.press("space", lambda s: future["name"] in s, "the Future card again")
@@ -122,12 +150,12 @@ class Orca(ProgramTestCase):
         self.press("F10", lambda s: "File" in s, "the File menu")
         self.press("Left", lambda s: "Instructions" in s, "the Help menu")
         self.press("Down", lambda s: "About" in s, "About")
-        self.press("Return", lambda s: "About" in s and "OK push button" in s, "the About box")
+        self.press("Return", lambda s: "About" in s and f"OK {BUTTON}" in s, "the About box")
         self.press("Return", lambda s: future["name"] in s, "the Future card after the About box")
         self.press("alt", lambda s: "File" in s, "the menu bar")
         self.press("Left", lambda s: "Help" in s, "the Help menu")
         self.press("Down", lambda s: "Instructions" in s, "Instructions")
-        self.press("Return", lambda s: "Instructions" in s and "OK push button" in s,
+        self.press("Return", lambda s: "Instructions" in s and f"OK {BUTTON}" in s,
                    "the instructions box")
         self.press("Return", lambda s: future["name"] in s,
                    "the Future card after the instructions box")
@@ -141,6 +169,32 @@ class Orca(ProgramTestCase):
             self.assertNotIn(past["name"], line)
             self.assertNotIn(past["meaning"], words(line))
 
+    def test_escape_steps_out_of_a_menu_to_its_entry_then_to_the_card(self):
+        p = self.program
+        p.activate()
+        self.press("Tab", lambda s: "Present card, face down" in s, "the Present slot")
+        # What is said after the key's own echo, so that what the key
+        # before said late is not taken for it.
+        after_escape = re.compile(r"\bescape\b(.*)", re.I)
+
+        def heard_after_escape(what):
+            return lambda s: bool(re.search(what, after_escape.search(s).group(1))) \
+                if after_escape.search(s) else False
+
+        # Opened by F10, the File menu has nothing highlighted; Escape closes
+        # it and leaves the keyboard on File in the bar, and only there.
+        self.press("F10", lambda s: "File popup menu" in s, "the File menu")
+        mark = self.press("Escape", heard_after_escape(r"\bFile\b"), "the highlighted File entry")
+        self.assertNotIn("card", words(" ".join(self.reader.speech(mark))))
+        self.press("Escape", heard_after_escape("Present card, face down"), "the Present card")
+        # From a menu reached with an arrow, whose first entry is
+        # highlighted; then Alt leaves the bar as a second Escape does.
+        self.press("F10", lambda s: "File popup menu" in s, "the File menu")
+        self.press("Right", lambda s: "Reversal" in s, "the Options menu")
+        mark = self.press("Escape", heard_after_escape(r"\bOptions\b"),
+                          "the highlighted Options entry")
+        self.assertNotIn("card", words(" ".join(self.reader.speech(mark))))
+        self.press("alt", lambda s: "Present card, face down" in s, "the Present card after Alt")
 
 if __name__ == "__main__":
     main()

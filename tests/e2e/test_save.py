@@ -7,7 +7,11 @@ reading as the window shows it to the report file and the clipboard.
 Run with the harness's --user (e2e_save_user), the program runs as an
 ordinary user, and the report and its folder are set up as that user may
 or may not change them: each button either saves or tells the user and
-leaves every byte, owner and permission as it was."""
+leaves every byte, owner and permission as it was.
+
+Either way, the program saves from a folder whose name is not UTF-8, and
+a named pipe at the report's name gets a message, never a window that
+stops answering."""
 
 import os
 import pwd
@@ -16,11 +20,17 @@ import tempfile
 import unittest
 
 from ordinaryuser import ENV_FOLDER, OrdinaryUser
-from program import Program, ProgramTestCase, children, do_action, main, poll, states, text_of
+from program import (OUT, Program, ProgramTestCase, children, do_action, main, poll, role,
+                     states, text_of)
 
 REPORT = "Orvessa Tarot.txt"
 USER = OrdinaryUser.from_env()
 EARLIER = b"An earlier reading\r\nwith my notes\r\n"
+# An old archive's folder, its name in Latin-1: no UTF-8. Python keeps the
+# bytes it cannot decode as surrogates, and gives them back as they were.
+LATIN1_FOLDER = os.fsdecode(b"Lecture d\xe9j\xe0 faite")
+# The same name as the program can show it.
+LATIN1_FOLDER_SHOWN = "Lecture d\ufffdj\ufffd faite"
 
 
 class Save(ProgramTestCase):
@@ -36,11 +46,11 @@ class Save(ProgramTestCase):
         do_action(p.menu_item("File", "Save as TXT"), "Press")
         dialog = p.top_level("Save as Text File")
         # Announced as a dialog, not met as a bare pane.
-        self.assertEqual(dialog.getRoleName(), "dialog")
+        self.assertEqual(role(dialog), "dialog")
         self.settled_screenshot("dialog")
-        buttons = [b.name for b in p.find_all("push button", root=dialog)]
+        buttons = [b.name for b in p.find_all("button", root=dialog)]
         self.assertEqual(buttons, ["Append", "Replace", "Cancel"])
-        do_action(p.find("push button", "Append", root=dialog), "Press")
+        do_action(p.find("button", "Append", root=dialog), "Press")
         poll(lambda: "showing" not in states(dialog), 10, "the dialog to hide")
 
         path = os.path.join(p.workdir, REPORT)
@@ -75,20 +85,18 @@ def entries(folder):
     return found
 
 
-@unittest.skipUnless(USER, "an ordinary user's run (the harness's --user)")
-class SaveAsOrdinaryUser(ProgramTestCase):
-    """Each button once from a turned reading, as a user who may not change
-    everything. The folder and the report are root's to set up: "another
-    user's" files are root's, a planted link is nobody's."""
+class SavingCase(ProgramTestCase):
+    """Cases that start the program themselves, in a folder they set up,
+    and press the dialog's buttons with the mouse."""
 
     def setUp(self):
-        # Each case starts the program itself, in the folder it set up.
         pass
 
     def folder(self, mode, users=True):
-        """A run folder: the user's, or root's (shared) when not `users`."""
-        path = tempfile.mkdtemp(prefix="run-", dir=os.environ[ENV_FOLDER])
-        if users:
+        """A run folder: the user's, or root's (shared) when not `users`;
+        root's in root's run."""
+        path = tempfile.mkdtemp(prefix="run-", dir=os.environ[ENV_FOLDER] if USER else OUT)
+        if users and USER:
             USER.own(path)
         os.chmod(path, mode)
         return path
@@ -105,15 +113,16 @@ class SaveAsOrdinaryUser(ProgramTestCase):
         p = self.start_program(Program(workdir=folder, log_name=self.case_name()))
         with open(f"/proc/{p.proc.pid}/status") as f:
             uids = next(line for line in f if line.startswith("Uid:")).split()[1:]
-        self.assertEqual(set(uids), {str(USER.uid)}, "the program does not run as the user")
+        expected = USER.uid if USER else 0
+        self.assertEqual(set(uids), {str(expected)}, "the program does not run as the user")
         p.click(p.slot(0))
         poll(lambda: "showing" in states(p.meaning_box(0)), 10, "the Past card to turn")
         return p
 
-    def showing(self, role):
+    def showing(self, kind):
         p = self.program
         return next((acc for acc in children(p.app)
-                     if acc.getRoleName() == role and "showing" in states(acc)), None)
+                     if role(acc) == kind and "showing" in states(acc)), None)
 
     def press(self, button):
         """Opens the dialog (or finds it still open) and clicks the button
@@ -121,21 +130,85 @@ class SaveAsOrdinaryUser(ProgramTestCase):
         p = self.program
         do_action(p.menu_item("File", "Save as TXT"), "Press")
         dialog = poll(lambda: self.showing("dialog"), 10, "the save dialog")
-        p.click(p.find("push button", button, root=dialog))
+        p.click(p.find("button", button, root=dialog))
         return dialog
 
     def assert_told(self, folder, button, *words):
-        """The message box names the report and the system's reason, and the
-        dialog stays for another try."""
+        """The message box names the report and the reason (the system's
+        unless given), and the dialog stays for another try."""
         p = self.program
         box = poll(lambda: self.showing("alert"), 10, f"the message after {button}")
         text = "\n".join(acc.name for acc in p.find_all("label", root=box) if acc.name)
         self.settled_screenshot(f"{button.lower()}-told")
-        for expected in (os.path.join(folder, REPORT), "Permission denied", *words):
+        for expected in (os.path.join(folder, REPORT), *(words or ("Permission denied",))):
             self.assertIn(expected, text, f"{button}: the message")
-        p.click(p.find("push button", "OK", root=box))
+        p.click(p.find("button", "OK", root=box))
         poll(lambda: self.showing("alert") is None, 10, "the message box to close")
         self.assertIsNotNone(self.showing("dialog"), f"{button}: the dialog is gone")
+
+    def folder_named(self, name):
+        """A run folder of that name, inside a fresh one."""
+        folder = os.path.join(self.folder(0o755), name)
+        os.mkdir(folder)
+        if USER:
+            USER.own(folder)
+        return folder
+
+
+class SaveInAnyFolder(SavingCase):
+    """Root's run and the ordinary user's alike: what a working folder or a
+    report's name may be on Linux."""
+
+    def test_append_and_replace_in_a_folder_whose_name_is_not_utf8(self):
+        folder = self.folder_named(LATIN1_FOLDER)
+        self.start_in(folder)
+        path = os.path.join(folder, REPORT)
+        saved = b""
+        for button in ("Append", "Append", "Replace"):
+            dialog = self.press(button)
+            poll(lambda: "showing" not in states(dialog), 10, f"the dialog to hide ({button})")
+            report = self.program.clipboard().encode() + b"\r\n"
+            saved = saved + report if button == "Append" else report
+            with open(path, "rb") as f:
+                self.assertEqual(f.read(), saved, f"the report after {button}")
+        # Here and nowhere else: not in a folder of a name that Qt spelt.
+        self.assertEqual(os.listdir(folder), [REPORT])
+        self.assertEqual(os.listdir(os.path.dirname(folder)), [LATIN1_FOLDER])
+        self.assertEqual(os.stat(path).st_uid, USER.uid if USER else 0)
+
+    def test_a_named_pipe_at_the_reports_name_is_refused_and_the_window_answers(self):
+        # In a folder of a name that is not UTF-8 too, so the message shows
+        # how the program spells what it cannot show.
+        folder = self.folder_named(LATIN1_FOLDER)
+        pipe = os.path.join(folder, REPORT)
+        os.mkfifo(pipe)
+        if USER:
+            USER.own(pipe)
+        p = self.start_in(folder)
+        shown = os.path.join(os.path.dirname(folder), LATIN1_FOLDER_SHOWN)
+        for button in ("Append", "Replace"):
+            self.press(button)
+            # Nobody reads the pipe: a save that opened it would never end,
+            # and no message would come.
+            self.assert_told(shown, button, "It is a named pipe, not a regular file")
+            with open(f"/proc/{p.proc.pid}/wchan") as f:
+                self.assertNotIn("partner", f.read(), "the program waits for the pipe")
+        # The program still answers: Cancel hides the dialog, and the card
+        # it covered turns over.
+        dialog = self.showing("dialog")
+        p.click(p.find("button", "Cancel", root=dialog))
+        poll(lambda: "showing" not in states(dialog), 10, "the dialog to hide")
+        p.click(p.slot(1))
+        poll(lambda: "showing" in states(p.meaning_box(1)), 10, "the Present card to turn")
+        self.assertTrue(stat.S_ISFIFO(os.lstat(pipe).st_mode), "the pipe is gone")
+        self.assertEqual(os.listdir(folder), [REPORT])
+
+
+@unittest.skipUnless(USER, "an ordinary user's run (the harness's --user)")
+class SaveAsOrdinaryUser(SavingCase):
+    """Each button once from a turned reading, as a user who may not change
+    everything. The folder and the report are root's to set up: "another
+    user's" files are root's, a planted link is nobody's."""
 
     def play(self, folder_mode, shared, users_report, report_mode, saved):
         """One row: both buttons end alike, saved or told."""

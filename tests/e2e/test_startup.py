@@ -4,7 +4,7 @@
 """Start-up: the window as the window manager frames it, what it shows
 before anything is turned, its menus, and closing it."""
 
-from program import POSITIONS, TITLE, ProgramTestCase, children, main, states
+from program import POSITIONS, TITLE, ProgramTestCase, children, main, role, states
 
 GREEN = b"\x00\xc0\x00"  # the start-up background, RGB (0, 192, 0)
 
@@ -78,10 +78,10 @@ class StartUp(ProgramTestCase):
             entry = p.menu_item(*(["Options", menu] if menu == "Background" else [menu]))
             (popup,) = children(entry)
             entries = children(popup)
-            self.assertEqual([e.name if e.getRoleName() != "separator" else "-" for e in entries],
+            self.assertEqual([e.name if role(e) != "separator" else "-" for e in entries],
                              captions, f"the {menu} menu")
             for e in entries:
-                if e.getRoleName() == "separator":
+                if role(e) == "separator":
                     continue
                 if "checked" in states(e):
                     checked.add(e.name)

@@ -23,6 +23,10 @@ FaultyFileSystem::Fault FaultyFileSystem::activeFault() const
 
 int FaultyFileSystem::open(const char *path, int flags, mode_t mode)
 {
+    opened.emplace_back(path);
+    if (beforeOpen) {
+        beforeOpen(path);
+    }
     const bool exists = ::access(path, F_OK) == 0;
     if (refuseFolderChanges && (flags & O_CREAT) && !exists) {
         return fail(EACCES);

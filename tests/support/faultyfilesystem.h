@@ -8,7 +8,10 @@
 
 // std
 #include <cerrno>
+#include <functional>
 #include <set>
+#include <string>
+#include <vector>
 
 namespace orvessa::test {
 
@@ -41,6 +44,11 @@ public:
     // temporary file and hits what comes after.
     bool faultAfterRename = false;
     int error = EIO;
+    // Runs before each open with its path: a file swapped for another kind
+    // between the save's look at it and its open.
+    std::function<void(const char *path)> beforeOpen;
+    // Every path the service asked to open, in order.
+    std::vector<std::string> opened;
 
     int open(const char *path, int flags, mode_t mode) override;
     ssize_t write(int fd, const void *data, size_t size) override;

@@ -5,7 +5,9 @@
 
 // Qt
 #include <QByteArray>
+#include <QDir>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 namespace orvessa::test {
@@ -13,22 +15,31 @@ namespace orvessa::test {
 // A fresh, empty folder made the working directory for as long as it
 // lives, since the report file is named relative to the working directory;
 // the earlier working directory comes back when it goes.
+//
+// Given a name, the working directory is a folder of that name inside the
+// fresh one, made from the name's bytes as they are: a name that is not
+// UTF-8 does not survive a QString, so the tests name files relative to
+// the working directory, and path() is only what Qt shows of it.
 class ScratchFolder {
 public:
-    ScratchFolder();
+    explicit ScratchFolder(const QByteArray &name = {});
     ~ScratchFolder();
     ScratchFolder(const ScratchFolder &) = delete;
     ScratchFolder &operator=(const ScratchFolder &) = delete;
 
     // False when the folder could not be made or entered.
     bool isReady() const { return m_ready; }
-    QString path() const { return m_dir.path(); }
-    QString filePath(const QString &name) const { return m_dir.filePath(name); }
+    QString path() const;
+    // A file's full path, as Qt spells it: only for an ordinary name.
+    QString filePath(const QString &name) const { return QDir(path()).filePath(name); }
     // The path a message box shows for a file here.
     QString nativePath(const QString &name) const;
+    // Every name in the working directory, hidden ones too, sorted.
+    QStringList entries() const;
 
 private:
     QString m_savedCwd;
+    QByteArray m_name;
     QTemporaryDir m_dir;
     bool m_ready = false;
 };
