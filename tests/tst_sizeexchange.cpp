@@ -156,24 +156,30 @@ void TestSizeExchange::aSideGivenBackGetsTheProgramsSize()
 {
     Fixture f;
     QVERIFY(f.show());
+    f.wm->answer = [](const QSize &asked) { return asked; };
     WindowManagerState state;
     state.maximizedVertically = true;
     f.wm->setState(state);
     f.wm->configure(QSize(Start.width(), 1000));
     QTest::qWait(QuietWaitMs);
     QCOMPARE(f.w.outerSize().windowManagerOwns, (SizeOwnership{false, true}));
-    QVERIFY(f.wm->requests.empty());
+    // The width is still the program's: it asks for one to go with the
+    // height it is given, and asks nothing of the height.
+    QCOMPARE(f.wm->requests.size(), std::size_t(1));
+    QCOMPARE(f.wm->requests.front().height(), 1000);
+    QVERIFY(!f.w.sizeExchange().awaitingAnswer());
 
     // Given back, and the window manager leaves the size as it is: the
-    // window asks for its own, as after a drag.
+    // window asks for its own, as after a drag, once the window manager
+    // has had its moment to put back a size of its own.
     f.wm->setState({});
     QTest::qWait(QuietWaitMs / 2);
-    QVERIFY(f.wm->requests.empty());
-    QTest::qWait(GiveBackWaitMs);
     QCOMPARE(f.wm->requests.size(), std::size_t(1));
+    QTest::qWait(GiveBackWaitMs);
+    QCOMPARE(f.wm->requests.size(), std::size_t(2));
     const GeometryState &g = f.geometry();
     QCOMPARE(g.WinXsize, XYdiff + g.WinYsize);
-    QVERIFY(f.wm->requests.front().height() < 1000);
+    QVERIFY(f.wm->requests.back().height() < 1000);
 }
 
 QTEST_MAIN(TestSizeExchange)

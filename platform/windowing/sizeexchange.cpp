@@ -75,6 +75,9 @@ SizeExchange::Actions SizeExchange::configured(const QSize &size, bool afterRequ
     const bool newSize = size != m_drawnFor;
     m_drawnFor = size;
     Actions actions = follow(m_negotiation.configured(size, afterRequest, buttonHeld));
+    // Granted exactly, the window already has the size: no resize event
+    // is to come that the rounding could be forgotten at.
+    m_roundedAnswer = m_roundedAnswer && size != m_laidOutAt;
     actions.waitForQuiet |= m_announcedFrame.has_value();
     actions.drawAgainLater = newSize;
     actions.followUp = true;

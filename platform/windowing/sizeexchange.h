@@ -88,7 +88,8 @@ namespace orvessa {
 //  (2) An event the server made before it had the latest request cannot
 //      answer it; handling the size it carries would ask for a size for
 //      the wrong frame or the wrong step.
-//  (3) Asking again would only be rounded again.
+//  (3) Asking again would only be rounded again. Granted exactly, there is
+//      nothing to take: the window has the size already.
 //  (4) Qt raises nothing for a refusal, so the follow-up lays the size out.
 //  (5) Window managers put back the size the window had before a moment
 //      after they change the state; that size is handled as it comes. Only
