@@ -222,6 +222,7 @@ void TestWindowManagerTraces::replayEndsAsTheRecordedRunDid()
     QCOMPARE(w.size(), *trace.endSize);
     QCOMPARE(w.outerSize().windowManagerOwns, *trace.owns);
     QVERIFY2(!exchange.awaitingAnswer(), "a request is left without an answer");
+    QCOMPARE(wm.requestsWhileButtonHeld, 0);
     if (!trace.owns->any()) {
         // A size of the program's own keeps width minus height.
         test::CardsFView v(w);

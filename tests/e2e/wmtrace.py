@@ -14,6 +14,7 @@ the program itself knows nothing of it.
 import ctypes
 import os
 import subprocess
+import sys
 import threading
 import time
 
@@ -21,9 +22,14 @@ TRACES = os.environ.get("ORVESSA_E2E_TRACES", "")
 
 _STRUCTURE_NOTIFY_MASK = 1 << 17
 _PROPERTY_CHANGE_MASK = 1 << 22
+_DESTROY_NOTIFY = 17
 _CONFIGURE_NOTIFY = 22
 _PROPERTY_NOTIFY = 28
 _BUTTONS = 0x1F00  # Button1Mask to Button5Mask
+# The "tiled" bit of each edge in _GTK_EDGE_CONSTRAINTS.
+_EDGES_TILED = 0x55
+# Window managers that lay the windows out themselves.
+_TILING = ("i3",)
 _WATCHED = ("_NET_WM_STATE", "_NET_FRAME_EXTENTS", "_GTK_EDGE_CONSTRAINTS")
 _STATES = {
     "_NET_WM_STATE_MAXIMIZED_VERT": "maximized-vertically",
@@ -78,6 +84,7 @@ class TraceRecorder(threading.Thread):
 
     path = None
     title = ""
+    desktop = ""
 
     def __init__(self, wid):
         super().__init__(daemon=True)
@@ -123,8 +130,11 @@ class TraceRecorder(threading.Thread):
         self._note(f"configure {width.value}x{height.value}")
         self._held = self._buttons_held()
 
-    def _note(self, text):
-        self.lines.append((round((time.monotonic() - self._start) * 1000), text))
+    def _now(self):
+        return round((time.monotonic() - self._start) * 1000)
+
+    def _note(self, text, at=None):
+        self.lines.append((self._now() if at is None else at, text))
 
     def _buttons_held(self):
         mask = ctypes.c_uint()
@@ -137,7 +147,7 @@ class TraceRecorder(threading.Thread):
     def run(self):
         event = _Event()
         while not self._stopping.is_set():
-            while self._x.XPending(self._display):
+            while self._x.XPending(self._display) and not self._stopping.is_set():
                 self._x.XNextEvent(self._display, ctypes.byref(event))
                 self._take(event)
             held = self._buttons_held()
@@ -147,24 +157,28 @@ class TraceRecorder(threading.Thread):
             time.sleep(0.002)
 
     def _take(self, event):
-        if event.type == _CONFIGURE_NOTIFY:
+        at = self._now()
+        if event.type == _DESTROY_NOTIFY:
+            self._stopping.set()
+        elif event.type == _CONFIGURE_NOTIFY:
             e = ctypes.cast(ctypes.byref(event), ctypes.POINTER(_ConfigureEvent)).contents
             if e.window == self._wid:
-                self._note(f"configure {e.width}x{e.height}")
+                self._note(f"configure {e.width}x{e.height}", at)
         elif event.type == _PROPERTY_NOTIFY:
             e = ctypes.cast(ctypes.byref(event), ctypes.POINTER(_PropertyEvent)).contents
             raw = self._x.XGetAtomName(self._display, e.atom)
             name = ctypes.string_at(raw).decode()
             self._x.XFree(raw)
             if e.window == self._wid and name in _WATCHED:
-                self._note(_line_for(self._wid, name))
+                self._note(_line_for(self._wid, name), at)
 
-    def stop(self):
-        """Ends the recording and writes the trace."""
+    def stop(self, passed=True):
+        """Ends the recording and, for a case that passed, writes the trace
+        with how the run ended."""
         self._stopping.set()
         self.join(timeout=5)
         self._x.XCloseDisplay(self._display)
-        if not self.path:
+        if not self.path or not passed:
             return
         with open(self.path, "w") as out:
             out.write("# SPDX-FileCopyrightText: 2026 The Orvessa Tarot developers\n"
@@ -172,6 +186,30 @@ class TraceRecorder(threading.Thread):
                       f"# {self.title}\n")
             for at, text in self.lines:
                 out.write(f"{at:6d} {text}\n")
+            out.write("# How the run ended: the window's size, and the sides its window\n"
+                      "# manager owns.\n")
+            for line in self.expectations():
+                out.write(line + "\n")
+
+    def expectations(self):
+        """The size the window ended at and the sides its window manager
+        owns then: by the state it last set, or all of them for a tiling
+        window manager, which answers every request with the tile."""
+        last = {}
+        for _, text in self.lines:
+            last[text.split(" ", 1)[0]] = text.split()[1:]
+        states = set(last.get("state", []))
+        edges = int(last.get("edges", ["0"])[0])
+        if (self.desktop in _TILING or "full-screen" in states or edges & _EDGES_TILED
+                or {"maximized-vertically", "maximized-horizontally"} <= states):
+            owns = "both"
+        elif "maximized-vertically" in states:
+            owns = "height"
+        elif "maximized-horizontally" in states:
+            owns = "width"
+        else:
+            owns = "none"
+        return [f"expect size {last['configure'][0]}", f"expect owns {owns}"]
 
 
 def start(wid):
@@ -184,14 +222,32 @@ def start(wid):
     return recorder
 
 
+def named(name):
+    """Names the traces of a case, where the script's area does not."""
+    def mark(case):
+        case.trace_name = name
+        return case
+    return mark
+
+
 def keep(case, recorder):
-    """Names the recording after `case`; it ends and is written with the
-    case's cleanups."""
+    """Names the recording after `case`'s script and window manager, as
+    <window manager>-<area>.trace; it ends with the case's cleanups, which
+    run before the program is ended, and is kept if the case passed."""
     if recorder is None:
         return
     desktop = os.environ.get("ORVESSA_E2E_DESKTOP", "openbox")
-    name = case.id().split(".")[-1].removeprefix("test_")
+    method = getattr(case, case.id().split(".")[-1])
+    area = type(case).__module__
+    if area == "__main__":
+        area = os.path.splitext(os.path.basename(sys.argv[0]))[0]
+    name = getattr(method, "trace_name", area.removeprefix("test_"))
     os.makedirs(TRACES, exist_ok=True)
     recorder.path = os.path.join(TRACES, f"{desktop}-{name}.trace")
     recorder.title = f"{desktop}: {case.id().split('.', 1)[-1]}"
-    case.addCleanup(recorder.stop)
+    recorder.desktop = desktop
+
+    def stop():
+        outcome = getattr(case, "_outcome", None)
+        recorder.stop(passed=outcome is None or outcome.success)
+    case.addCleanup(stop)

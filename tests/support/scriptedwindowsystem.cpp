@@ -26,6 +26,7 @@ bool ScriptedWindowSystem::askButtonHeld()
 void ScriptedWindowSystem::requestSize(const QSize &size)
 {
     requests.push_back(size);
+    requestsWhileButtonHeld += buttonHeld ? 1 : 0;
     if (m_window->size() != size) {
         m_window->resize(size);
     }

@@ -43,6 +43,9 @@ public:
     std::function<QSize(const QSize &asked)> answer;
     bool buttonHeld = false;
     std::vector<QSize> requests;
+    // Requests made while the button was held: the window manager holds
+    // the frame then, and a request would fight the user's drag.
+    int requestsWhileButtonHeld = 0;
     int buttonQuestions = 0;
 
 private:
