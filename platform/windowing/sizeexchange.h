@@ -64,6 +64,8 @@ namespace orvessa {
 //  ----------------------------------------------+-------------------------------------------
 //  configured to a size not drawn for yet        | draw again after a quiet moment (6)
 //  configured                                    | follow up once the event is through (7)
+//  a size the platform reports, where not every  | as configured after the request, no
+//    configure is (the frame-geometry fallback)  |   button held, without a follow-up
 //  follow-up, a refusal not laid out yet         | lay out the window's size again
 //  follow-up, window not at the configured size, | resize the widget to it; its resize event
 //    nothing asked, no pass running              |   lays it out
