@@ -85,6 +85,7 @@ class TraceRecorder(threading.Thread):
     path = None
     title = ""
     desktop = ""
+    versions = ""
 
     def __init__(self, wid):
         super().__init__(daemon=True)
@@ -183,7 +184,8 @@ class TraceRecorder(threading.Thread):
         with open(self.path, "w") as out:
             out.write("# SPDX-FileCopyrightText: 2026 The Orvessa Tarot developers\n"
                       "# SPDX-License-Identifier: CC0-1.0\n"
-                      f"# {self.title}\n")
+                      f"# {self.title}\n"
+                      f"# Recorded under {self.versions}.\n")
             for at, text in self.lines:
                 out.write(f"{at:6d} {text}\n")
             out.write("# How the run ended: the window's size, and the sides its window\n"
@@ -222,6 +224,25 @@ def start(wid):
     return recorder
 
 
+# The package each window manager comes in (weston's X server apart).
+_PACKAGES = {"openbox": ["openbox"], "xfwm4": ["xfwm4"], "mutter": ["mutter"],
+             "kwin": ["kwin-x11"], "i3": ["i3-wm"], "weston": ["weston", "xwayland"]}
+
+
+def _versions(desktop):
+    """The window manager's package and version, and the system's, for the
+    trace's header."""
+    found = subprocess.run(["dpkg-query", "-W", "-f", "${Package} ${Version}\n",
+                            *_PACKAGES.get(desktop, [])],
+                           capture_output=True, text=True, timeout=10).stdout.split("\n")
+    try:
+        with open("/etc/debian_version") as f:
+            found.append("Debian " + f.read().strip())
+    except OSError:
+        pass
+    return ", ".join(v for v in found if v)
+
+
 def named(name):
     """Names the traces of a case, where the script's area does not."""
     def mark(case):
@@ -246,6 +267,7 @@ def keep(case, recorder):
     recorder.path = os.path.join(TRACES, f"{desktop}-{name}.trace")
     recorder.title = f"{desktop}: {case.id().split('.', 1)[-1]}"
     recorder.desktop = desktop
+    recorder.versions = _versions(desktop)
 
     def stop():
         outcome = getattr(case, "_outcome", None)
