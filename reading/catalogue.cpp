@@ -16,13 +16,16 @@ namespace {
 // Each text must wrap to at most four lines in its meaning box at the start
 // size (Arial 9.75 in a box 2655 twips wide), so none runs much past a
 // hundred characters. A reading shows three cards' texts side by side, so they
-// vary in shape and opening from card to card and speak to "you"; THE
-// HIEROPHANT alone speaks of "the querent", which suits its formal register
-// and keeps a second voice out of most readings. Reversed Futures of the
-// favourable cards warn rather than reassure.
+// vary in shape and opening from card to card and speak to "you". Only THE
+// HIEROPHANT's upright texts speak of "the querent", which suits the
+// teacher's formal register; its reversed texts, conscience against the rule,
+// address no one, so the second voice comes into few readings. A reversed
+// Future that warns says what to watch for or what can still be done, and
+// DEATH speaks of endings and change, never of dying.
 // Each entry is marked with its card's number and name for whoever edits
 // the texts; the names themselves are CardNames, which the art tool letters
-// on the pictures too.
+// on the pictures too. tools/deal-readings.py deals readings from this table
+// to read them aloud, as a reading shows them.
 struct CardText {
     const char *upright[SlotCount];  // Past, Present, Future
     const char *reversed[SlotCount]; // Past, Present, Future
@@ -33,30 +36,38 @@ struct CardText {
 // as a universal character name so that the source stays plain ASCII.
 constexpr CardText CardTexts[CardCount] = {
     // 0: THE FOOL
-    {{"A beginning made on trust. You set out with few plans and an open heart, and it was enough.",
-      "The edge of something new. A light pack. A dog at your heels. The first step is yours.",
-      "An open road lies ahead. Take the first step gladly, and a new adventure will meet you "
-      "halfway."},
-     {"A careless leap. You jumped before looking, and the drop was farther than it seemed.",
-      "Haste is choosing every step. The edge is close, and your eyes are on the sky.",
-      "A rash step is about to be taken. The ground will not be where you expect it."}},
+    {{"A beginning made on trust. You set out with few plans. Your heart was open, and it was "
+      "enough.",
+      "You are standing at the edge with a light pack and a dog at your heels. Everything is still "
+      "possible.",
+      "Soon you will stand at the edge with a white rose in hand. Trust the first step, and watch "
+      "where you land."},
+     {"A careless leap. The dog barked and you did not hear. The drop was farther than it seemed.",
+      "Haste is choosing every step. The edge is close. Your eyes are on the sky, not the ground.",
+      "A rash leap will tempt you soon. Before you jump, look down once, and listen to the dog."}},
 
     // 1: THE MAGICIAN
-    {{"Every tool was at hand, and you used each one well. Ideas have taken solid shape.",
-      "Cup, blade, wand and disc. All you need is on the table, and your focus is sharp.",
-      "What is now an idea is about to take form. Your own hand will make it real."},
+    {{"Every tool was at hand. You used each one well, and ideas have taken solid shape.",
+      "Cup, blade, wand and disc. All you need is on the table. Your focus is sharp.",
+      "What you now only picture is about to take form. The making is yours, and it starts with "
+      "one deliberate act."},
      {"Sleight of hand. Skill was spent on tricks and show. The real work was left undone.",
-      "Clever words. Little substance. Talent is being used to dazzle, not to build.",
-      "Fine promises, and a trick behind them. You will be the one it is played on."}},
+      "Talent is being spent on dazzle. The words are clever. The substance is thin, and the tools "
+      "lie idle.",
+      "Fine promises will be made with a trick behind them. Ask to see both hands, your own "
+      "included."}},
 
     // 2: THE HIGH PRIESTESS
-    {{"You trusted what you couldn\u2019t yet explain. A quiet inner knowing has guided you well.",
-      "Stillness behind the veil. The answer you\u2019re seeking is already within you.",
+    {{"You trusted what you couldn\u2019t yet explain. Half the scroll was hidden. What you read "
+      "of it was enough.",
+      "Stillness between the pillars, before the veil. The answer you\u2019re seeking is already "
+      "known to you.",
       "Something hidden will show itself, softly. Keep still, and you\u2019ll know it when it "
       "comes."},
-     {"Your inner voice was talked over. The signs were there. You reasoned them away.",
-      "A hunch argued away. You are listening to every voice but your own.",
-      "A warning is coming. Ignore it, and its lesson will be learned the hard way."}},
+     {"Your inner voice was talked over. You saw the signs and reasoned them away.",
+      "You are listening to every voice but your own. A secret is being kept, even from yourself.",
+      "Something hidden will surface sideways. Among other voices, it will be easy to miss. Go "
+      "quiet for it."}},
 
     // 3: THE EMPRESS
     {{"Fertile times. Material wealth. Needs that were fulfilled.",
@@ -67,174 +78,198 @@ constexpr CardText CardTexts[CardCount] = {
       "Infertility yet to come. Frittering away of resources. Losses will be incurred."}},
 
     // 4: THE EMPEROR
-    {{"Order was built stone by stone. Sound rules and clear leadership have kept everything in "
-      "its place.",
-      "A throne carved with rams. A steady gaze. You are in command. Your plans rest on firm "
-      "foundations.",
-      "Order in the making. Clear decisions will put your affairs straight. Others will follow "
-      "your lead."},
-     {"Order turned rigid. Rules hardened into control, and no question was allowed.",
+    {{"You took the throne and held it. Sound rules have kept everything in its place.",
+      "A throne carved with rams. Armour under the robe. You are in command, and your word is "
+      "holding.",
+      "Clear decisions will give your plans a firm frame. Take the seat of authority. Others are "
+      "ready to follow."},
+     {"Order grew rigid. Rules hardened into control, and nobody dared ask why. Good sense was "
+      "left unspoken.",
       "A throne turned into a cage. Authority is sliding into tyranny, serving only the one who "
       "holds it.",
-      "A harder hand is about to take charge. Orders will come without a word of explanation."}},
+      "A harder hand will try to take charge. Ask for its reasons. Keep your own rules from "
+      "turning to stone."}},
 
     // 5: THE HIEROPHANT
-    {{"Guidance was given and received. The querent has been taught well by those who came before.",
-      "Keys, blessing, the old teaching. The querent is finding a place within a tradition that "
+    {{"The querent has been taught well. What earlier hands had learned was passed down and taken "
+      "to heart.",
+      "Crossed keys. A raised hand in blessing. The querent is finding a place in a tradition that "
       "holds.",
-      "Wise counsel from a teacher or an elder. What has long been handed down will steady the "
-      "querent."},
-     {"Ritual without meaning. Forms kept, sense lost. The querent has knelt to teachings gone "
-      "hollow.",
-      "Dogma in place of faith. The querent is being pressed to conform.",
-      "Pressure to conform is yet to come. An institution will ask the querent for obedience, not "
-      "belief."}},
+      "Counsel from a teacher or an elder is on its way. The querent will find the old road a good "
+      "one to walk."},
+     {"The received way was questioned. Doubt grew where obedience had been. Old forms were let "
+      "go.",
+      "Conscience has stopped believing in the rule it is obeying. Beyond the pillars, a narrow "
+      "path leads off.",
+      "Conscience will stand against an old rule. A path will open beyond the pillars. Steep, but "
+      "honest."}},
 
     // 6: THE LOVERS
-    {{"A choice made with the heart. You have chosen well, and someone close has stood beside you.",
-      "A blessing over two people. Love and values are in harmony. The choice you face is clear.",
-      "A bond about to deepen. Choose with heart and values together, and it will hold."},
-     {"Out of tune with someone close. Wishes drifted apart. Trust has worn thin.",
-      "A mountain between two people. You are talking past each other.",
-      "A rift to come in a close bond. Left alone, it will widen."}},
+    {{"A choice made with the heart. You chose well, and someone has chosen you in return.",
+      "An angel spreads its wings over two people. Love and values are in tune. The choice you "
+      "face is clear.",
+      "A bond is about to deepen. When the choice comes, let heart and values answer together."},
+     {"You fell out of tune with someone close. What you each wanted pulled apart. Trust has "
+      "frayed.",
+      "A mountain between two people. What each of you values is pulling a different way.",
+      "A rift will open in a close bond. Speak of what each of you values. Do it before the gap "
+      "widens."}},
 
     // 7: THE CHARIOT
     {{"Two sphinxes, one black and one white, pulled as one. Your resolve alone has carried you "
       "through.",
-      "Victory by willpower. Black and white are pulling together, and your course holds without "
-      "reins.",
-      "A hard-won advance within reach. Keep your aim fixed, and nothing in the way will turn you "
-      "aside."},
-     {"Willpower scattered. Drive was spent in all directions, and the goal was lost.",
+      "The driver holds no reins. Black and white are pulling apart, yet your resolve alone is "
+      "driving them forward.",
+      "You will win ground that others thought lost. Hold the aim fixed. The sphinxes follow the "
+      "driver."},
+     {"Willpower scattered. Drive was spent in all directions. The goal was lost.",
       "Going in circles. Each sphinx is pulling its own way, and your resolve is not holding them.",
-      "A loss of direction to come. Unless you choose one aim, the effort will scatter."}},
+      "The pull of two directions will grow. Choose one aim before the sphinxes choose for you."}},
 
     // 8: STRENGTH
-    {{"Quiet courage. Kindness, not force. Something fierce has grown calm at your touch.",
-      "A gentle hand on the lion. Patience is closing its jaws, and fear is giving way.",
-      "A test of nerve to come. Meet it gently, and the fiercest thing in it will grow tame."},
-     {"Doubt has won. Fear spoke louder than good sense.",
-      "Nerve running low. You are fighting your own fears, and they are winning.",
-      "Self-doubt is about to return. Be gentle with yourself when it does."}},
+    {{"Something fierce has grown calm at your touch. Courage, patiently kept, has won it over.",
+      "A gentle hand on the lion. Patience, not force, is closing its jaws. Fear is giving way.",
+      "Your nerve will be tested soon. Meet it with patience, a steady touch and a soft voice."},
+     {"Patience ran out. Force took its place. The lion was held down, not calmed.",
+      "The lion is stirring. You are pushing where you once soothed. Doubt shows through.",
+      "The lion will stir, and force will tempt you. Patience is slower, but it is what settles "
+      "the beast."}},
 
     // 9: THE HERMIT
     {{"Having stepped back from the crowd, you found clarity alone. A small light has been enough "
       "to walk by.",
       "A lantern on a snowy height. You are withdrawing to think. The quiet is giving answers.",
-      "Ahead lies a time apart. In silence you will find what the noise of others has hidden."},
+      "You will need a time apart. Then, up on the height, the answer that the noise of others "
+      "hid."},
      {"Solitude turned to isolation. You have stayed apart too long. Others have stopped calling.",
-      "The lantern lights only your own face. Others are kept out, and the height is cold.",
-      "Loneliness will set in. The further you withdraw, the harder the way back."}},
+      "The lantern lights only your own face. Others are kept out. The height is cold.",
+      "Loneliness will creep in if you stay on the height. Turn the lantern outward. Let someone "
+      "climb to you."}},
 
     // 10: THE WHEEL OF FORTUNE
-    {{"The wheel turned your way. A chance meeting or a lucky break has set a new cycle going.",
-      "A turning point. Circumstances are shifting. Luck is coming round to you.",
-      "The next turn favours you. Good timing and a happy chance are about to lift you up."},
-     {"A run of bad luck. Plans were undone by poor timing, and one setback came round twice.",
-      "A downturn. Events are out of your hands. The serpent side of the wheel is carrying you "
-      "down.",
-      "The next turn is about to go against you. What rises now will fall."}},
+    {{"The wheel turned your way. A meeting nobody had planned opened a door, and you walked "
+      "through.",
+      "The wheel is turning. What was down is coming up. Luck is swinging round to you.",
+      "The next turn will favour you. A chance will come in its own time. Be ready to reach for "
+      "it."},
+     {"A run of bad luck. Plans were undone. Timing was poor. One setback came round twice.",
+      "The wheel is carrying you down with the serpent. Fighting the turn is only tiring you.",
+      "A bad turn will come, and it will pass. Resisting only draws out the low stretch. Ride it "
+      "round."}},
 
     // 11: JUSTICE
-    {{"Each side was weighed fairly. You were honest, and what came back to you was what you had "
-      "given.",
-      "Sword raised, scales level. The truth is being weighed. You are answerable for your part.",
-      "A fair hearing. The truth told. The balance about to come back."},
-     {"The scales were tipped. You have carried a share of blame that was never yours.",
-      "Unequal weights. The facts are being bent. Someone is refusing to answer for what they did.",
-      "Unfair dealing ahead. Others will weigh things to suit themselves."}},
+    {{"Each side was weighed. You were honest. What came back to you was what you had given.",
+      "Sword raised. Scales level. Every fact is being weighed. You are answerable for your part.",
+      "The scales will settle level. What you set in motion comes back to you, in fair and even "
+      "measure."},
+     {"The scales were tipped. Blame fell unevenly, and a truth of your own may have gone "
+      "unweighed.",
+      "Unequal weights. The facts are being bent, and someone is dodging their part. Ask whether "
+      "it is only them.",
+      "A thumb will press on the scales. Keep your own side honest, and say plainly what you "
+      "saw."}},
 
     // 12: THE HANGED MAN
-    {{"You let go and waited. Seen from a new angle, an old problem has shown its other side.",
-      "Upside down and calm. You are pausing by choice, and things look different from here.",
-      "A pause is coming. Give in to it, and what seemed stuck will start to move."},
+    {{"You let go and waited. Seen from a new angle, a stubborn problem has shown its other side.",
+      "Hanging by one foot, calm, a halo round the head. You are pausing by choice, seeing what "
+      "the upright miss.",
+      "A wait will be asked of you. Choose it rather than fight it. Seen upside down, the knot "
+      "loosens."},
      {"Time was lost in waiting. You clung to the old view, and nothing moved.",
-      "Delay without purpose. Nothing is moving. You are refusing to let go.",
-      "More delay. The wait will end only when you stop holding on."}},
+      "You are stalling and calling it patience. Nothing moves while you refuse to turn your head.",
+      "The delay will drag on. It ends the day you stop bargaining with it and let go."}},
 
     // 13: DEATH
-    {{"One chapter has closed for good. That ending cleared the way for what came next.",
-      "Something is ending. The old is passing, and room is being made for what follows.",
-      "Deep change to come. Something old will fall away so that something new can begin."},
-     {"An ending was put off. You kept alive by habit what had already run its course.",
+    {{"A season ended for good. What was cut down cleared the field for what came next.",
+      "A white rose on a black banner. Something is ending, and room is being made for what "
+      "follows.",
+      "An ending will clear the ground. Then a cut field, ready for seed."},
+     {"An ending was put off. You kept a role going by habit, long after it had stopped fitting.",
       "You cling to what has already ended. A door that wants to close is being held open.",
-      "The end is yet to come. The old will linger a little longer before it finally goes."}},
+      "An outgrown role will hang on past its time. Nothing new can start while you keep propping "
+      "it up."}},
 
     // 14: TEMPERANCE
-    {{"Patience has paid off. Opposites blended. A calm middle way.",
-      "Water poured from cup to cup, not a drop spilled. You are finding the measure between two "
-      "extremes.",
-      "One measure at a time, harmony will grow. What has been at odds is about to blend."},
+    {{"You poured patiently from one cup to the other. Nothing spilled. What had been at odds "
+      "blended into one.",
+      "One foot on land, one in the stream. You are finding the measure between two extremes.",
+      "Harmony to come, a little poured at a time. Do not hurry the cups."},
      {"Too much, too fast. Haste and excess have thrown your days out of balance.",
-      "Nothing has time to settle. You rush from one extreme to the other, and the water spills.",
-      "Impatience is about to tip the cups. Slow down, or one will overflow."}},
+      "Nothing has time to settle. You rush from one extreme to the other. The water spills.",
+      "Impatience will tip the cups if you let it. Pour more slowly. Watch the rim."}},
 
     // 15: THE DEVIL
-    {{"A craving took hold and tightened. You have been chained to a habit that promised more than "
-      "it gave.",
+    {{"Possessions and cravings have held you fast. Each one promised more than it gave.",
       "Chains around the neck, loose enough to lift off. You are bound by a desire you could put "
       "down.",
-      "Temptation gathering force. A lure will offer comfort and take your freedom in return."},
-     {"The chains were lifted off. You walked away from a hold that had kept you small.",
-      "The tie is seen for what it is. You slip the chain and take your power back.",
-      "A grip that held you is about to loosen. You will walk away lighter."}},
+      "Comfort and possessions will tighten their hold. Watch for the chain that feels like a "
+      "necklace."},
+     {"You walked away from a hold that kept you small. No key was needed. You simply stood up.",
+      "Your own hand is lifting off the chain you wore. Left on the ground, it looks smaller than "
+      "it felt.",
+      "A grip that held you will loosen. What you leave behind may tug once. Let it lie."}},
 
     // 16: THE TOWER
-    {{"Lightning struck without warning. What had seemed solid came down, and the truth was laid "
+    {{"Lightning struck. No warning came. What had seemed solid came down, and the truth was laid "
       "bare.",
       "Sudden upheaval. A structure that could not hold is giving way. The crown is blown off.",
-      "A jolt is about to come. What was built on a lie will fall, all at once."},
+      "Lightning will strike what was built on a lie, and it will fall at once. What remains after "
+      "can be trusted."},
      {"The storm passed close and did not strike. Nothing that mattered has been lost.",
-      "A near miss. The shaking is easing. You are still standing.",
-      "A blow that will glance off. Shaken walls that hold."}},
+      "A near miss. The walls are shaking less. You are learning which of them hold.",
+      "A blow will glance off. Mend the crack it shows you before the next storm."}},
 
     // 17: THE STAR
     {{"After a dark spell, hope came back. You have begun to believe again.",
-      "Hope is returning, clear as water poured out on the land. Take it in, and look up!",
-      "Renewal to come. Something you have given up hoping for is about to stir again!"},
-     {"Hope has dimmed. A cherished dream slipped from view. You stopped believing things could "
-      "mend.",
+      "Water is being poured back onto dry ground, and hope with it. Breathe, and look up!",
+      "Renewal is near. A hope you had put away will stir again!"},
+     {"The light you steered by has gone out. A dream slipped from view, and you stopped believing "
+      "things could mend.",
       "Faith running low. Hope is there, but too faint to steer by.",
-      "A dry spell to come. The water will run thin, and hope will be hard to hold on to."}},
+      "Hope will run thin for a while. Keep some water back. Look for the faint light that still "
+      "shows."}},
 
     // 18: THE MOON
-    {{"Nothing was quite what it seemed. Fears and half-truths have led you down a winding path.",
-      "A dog and a wolf howl at the same light. What is real and what is feared look alike to you "
-      "now.",
-      "Illusions ahead. Something will look true that is not. Take nothing at face value."},
-     {"The fog has begun to lift. Hidden fears came to the surface. Some lost their power.",
+    {{"The path wound through half-light, with fears at every turn. A sense deeper than sight has "
+      "kept you on it.",
+      "A dog and a wolf are howling at one pale light. Trust your instinct now, not your eyes.",
+      "Shapes will shift in the half-light. Let your instinct lead where the path is dim."},
+     {"The fog began to lift. Hidden fears came to the surface. Some were only shadows.",
       "Clarity returning. What seemed real is turning out to be shadow, and you are seeing through "
       "it.",
-      "Daylight to come. What frightened you will shrink to its true size."}},
+      "The fog will lift, and what frightened you will shrink by daylight. The crayfish, back into "
+      "its pool."}},
 
     // 19: THE SUN
-    {{"Bright, easy days have been yours. Success without strain. Joy in simple things.",
-      "Warmth on every side. Like the child on the white horse, you are open-armed and full of "
-      "joy.",
-      "The light is about to break through. Efforts will bear fruit, and the way ahead will open "
-      "wide."},
+    {{"Bright, easy days have been yours. Success came without strain. You laughed often, and at "
+      "small things.",
+      "Like the child on the white horse, you are riding open-armed. Joy is coming easily now.",
+      "Warmth will come, plain and generous, like sunflowers leaning over a garden wall. Let "
+      "yourself be glad."},
      {"Joy was muted. Good things came, but a cloud hung over them.",
       "Dimmed joy. Much is going well, yet you are slow to feel glad of it.",
-      "A cloud is about to cross a bright day. Success will come more thinly than hoped. Joy, "
-      "later."}},
+      "A cloud will cross a bright day. It will not stay. Keep to plain pleasures until it moves "
+      "off."}},
 
     // 20: JUDGEMENT
-    {{"An inner call was answered. Having made peace with the past, you rose renewed.",
-      "A trumpet is sounding. You are waking to a call, weighing the past honestly and rising to "
-      "meet it.",
-      "A call is about to sound, and you will rise to answer it. Wrongs forgiven, burdens set "
-      "down."},
-     {"A clear call went unheard. Harsh self-criticism has replayed every mistake.",
-      "A summons heard and ignored. Doubt is drowning out the call.",
-      "An unheeded call. Its chance will not come round again soon."}},
+    {{"A trumpet sounded, and you rose to answer. Old wrongs were forgiven, and their weight was "
+      "left behind.",
+      "A trumpet is sounding. You are waking, looking back without flinching, and rising to "
+      "answer.",
+      "A trumpet will sound, and you will rise to answer it. Wrongs forgiven. Burdens set down."},
+     {"A clear call went unheard. You went over old mistakes again and again, and stayed where you "
+      "were.",
+      "The summons is sounding, and you are letting it ring. Doubt is drowning out the call.",
+      "Refuse the call, and it will cost you a fresh start. The door stays ajar a while. Answer "
+      "before it shuts."}},
 
     // 21: THE WORLD
-    {{"Long effort has been crowned. You completed a cycle, and wider horizons opened.",
+    {{"Long effort has been crowned. You closed a whole cycle and stepped into open country.",
       "A dance inside the laurel. Wholeness. A long journey is coming to its end.",
-      "The work will end in triumph. Completion, and a new beginning from there."},
-     {"Closure stayed out of reach. The last step was left for another day.",
+      "The wreath will close around your work. Finished, whole, and a dance well earned."},
+     {"The wreath was never tied. The last step was left for another day.",
       "Almost there, and stalling. One piece is missing. The circle is not closing.",
-      "A goal about to slip away. Loose ends will stay loose."}},
+      "The wreath will stay open at one end. Knot it yourself before you step out."}},
 };
 
 } // namespace

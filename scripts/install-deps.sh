@@ -20,6 +20,12 @@ test_pkgs=(xvfb openbox xdotool x11-utils imagemagick xclip dbus-daemon dbus-bin
            librsvg2-dev libcairo2-dev libfontconfig-dev libimagequant-dev libgif-dev
            i3-wm xfwm4 wmctrl weston xwayland
            mutter kwin-x11 kwin-style-breeze)
+# KWin 6 (Debian 13) leaves its keys to a global shortcuts daemon of
+# their own; KWin 5 (Debian 12) has them built in.
+release=$(. /etc/os-release && echo "${VERSION_ID:-99}")
+if [ "${release%%.*}" -ge 13 ]; then
+    test_pkgs+=(kglobalacceld)
+fi
 # useradd, for the end-to-end run as an ordinary user.
 test_pkgs+=(passwd)
 # Orca, the screen reader, and Speech Dispatcher, which it speaks through;

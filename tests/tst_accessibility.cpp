@@ -37,21 +37,21 @@ QString accessibleDescription(QWidget *widget)
 // notification, read as its name and then its description.
 class News : public QObject {
 public:
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    explicit News(QWidget *)
+    explicit News(QWidget *notification)
     {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        Q_UNUSED(notification);
         s_current = this;
         m_previous = QAccessible::installUpdateHandler(&News::record);
+#else
+        notification->installEventFilter(this);
+#endif
     }
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     ~News() override
     {
         QAccessible::installUpdateHandler(m_previous);
         s_current = nullptr;
-    }
-#else
-    explicit News(QWidget *notification)
-    {
-        notification->installEventFilter(this);
     }
 #endif
     QStringList told;

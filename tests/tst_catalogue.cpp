@@ -125,7 +125,7 @@ private slots:
     void openingsVaryFromCardToCard();
     void noFourWordPhraseRecurs();
     void theQuerentIsSpokenOfInOneCardOnly();
-    void meaningsForecastNoHealthLawOrMoney();
+    void meaningsForecastNoHealthDeathLawOrMoney();
     void reloadingOverwritesEveryField();
     void everyMeaningFitsItsBoxAtStartSize();
 
@@ -381,38 +381,63 @@ void TestCatalogue::noFourWordPhraseRecurs()
     QVERIFY2(recurring.isEmpty(), qPrintable(recurring.join(u'\n')));
 }
 
-// The texts speak to "you"; a card that speaks of "the querent" instead puts
-// a second voice into every reading that draws it, so only one card may.
+// Most texts speak to "you". A second voice, "the querent", suits one card's
+// formal register, but every reading that draws one of its texts switches
+// voice, so it is kept to two or three texts of one card in one orientation;
+// that card's other texts address no one, and no text calls the reader by
+// any other name.
 void TestCatalogue::theQuerentIsSpokenOfInOneCardOnly()
 {
-    const QRegularExpression you = wholeWords(QStringLiteral("you"));
+    const QRegularExpression you = wholeWords(QStringLiteral("you|your|yours|yourself"));
     const QRegularExpression querent = wholeWords(QStringLiteral("querent"));
+    const QRegularExpression otherAddress =
+        wholeWords(QStringLiteral("seekers?|reader|thou|thee|thy|thine|dear"));
     bool addressesYou = false;
     QStringList querentCards;
     for (const CardInfo &card : m_cards) {
-        bool speaksOfQuerent = false;
-        for (const auto &orientation : card.Meaning) {
-            for (const QString &text : orientation) {
-                addressesYou = addressesYou || you.match(text).hasMatch();
-                speaksOfQuerent = speaksOfQuerent || querent.match(text).hasMatch();
+        QStringList querentTexts;
+        QSet<int> querentOrientations;
+        QStringList addressing;
+        for (int o = 0; o < 2; ++o) {
+            for (const QString &text : card.Meaning[static_cast<std::size_t>(o)]) {
+                QVERIFY2(!otherAddress.match(text).hasMatch(), qPrintable(text));
+                if (querent.match(text).hasMatch()) {
+                    querentTexts << text;
+                    querentOrientations.insert(o);
+                }
+                if (you.match(text).hasMatch()) {
+                    addressing << text;
+                    addressesYou = true;
+                }
             }
         }
-        if (speaksOfQuerent) {
-            querentCards << card.Name;
+        if (querentTexts.isEmpty()) {
+            continue;
         }
+        querentCards << card.Name;
+        const QByteArray where = (card.Name + QStringLiteral(":\n  ") +
+                                  (querentTexts + addressing).join(QStringLiteral("\n  ")))
+                                     .toUtf8();
+        QVERIFY2(querentTexts.size() >= 2 && querentTexts.size() <= 3, where.constData());
+        QVERIFY2(querentOrientations.size() == 1, where.constData());
+        QVERIFY2(addressing.isEmpty(), where.constData());
     }
     QVERIFY(addressesYou);
     QVERIFY2(querentCards.size() == 1, qPrintable(querentCards.join(QStringLiteral(", "))));
 }
 
-// Someone ill, in court or in debt reads a meaning as a forecast for that
-// trouble; the texts keep a card's themes as images instead. THE EMPRESS's
-// "Material wealth" is a given text and stays.
-void TestCatalogue::meaningsForecastNoHealthLawOrMoney()
+// Someone ill, grieving, in court or in debt reads a meaning as a forecast
+// for that trouble; the texts keep a card's themes as images instead. DEATH
+// speaks of endings, never of dying, so its own name is on the list too.
+// THE EMPRESS's "Material wealth" is a given text and stays.
+void TestCatalogue::meaningsForecastNoHealthDeathLawOrMoney()
 {
     const QRegularExpression forecast = wholeWords(QStringLiteral(
-        "health\\w*|heal\\w*|cured?|ill|illness|sick\\w*|recover\\w*|verdict|courts?|legal|"
-        "lawsuit|trial|money|wealth\\w*|rich\\w*|profits?|debts?|salary|income|fortunes?"));
+        "health\\w*|heal\\w*|cured?|ill|illness|sick\\w*|recover\\w*|"
+        "death\\w*|die|dies|died|dying|dead\\w*|deceased|funerals?|graves?|mortal\\w*|"
+        "perish\\w*|fatal\\w*|lethal|demise|burial|buried|mourn\\w*|"
+        "verdict|courts?|legal|lawsuit|trial|money|wealth\\w*|rich\\w*|profits?|debts?|"
+        "salary|income|fortunes?"));
     QStringList forecasting;
     for (const CardInfo &card : m_cards) {
         if (card.Number == Empress) {

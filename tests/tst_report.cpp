@@ -80,8 +80,10 @@ QByteArray startupReport()
 }
 
 const QByteArray PriestessLine = "Past: 2 THE HIGH PRIESTESS ";
-const QByteArray PriestessMeaning = "Past: You trusted what you couldn\xE2\x80\x99"
-                                    "t yet explain. A quiet inner knowing has guided you well.";
+const QByteArray PriestessMeaning =
+    "Past: You trusted what you couldn\xE2\x80\x99"
+    "t yet explain. Half the scroll was hidden. What you read of it was "
+    "enough.";
 
 QStringList entries(const QDir &dir)
 {
@@ -189,8 +191,8 @@ void TestReport::savesWhatTheWindowShows_data()
                "Present: Infertility. The frittering away of resources. A loss.", "Future: ");
     const QByteArray fool =
         report("Past:   ", "Present:  ", "Future:0 THE FOOL ", "Past: ", "Present: ",
-               "Future: An open road lies ahead. Take the first step gladly, and a new adventure "
-               "will meet you halfway.");
+               "Future: Soon you will stand at the edge with a white rose in hand. Trust the "
+               "first step, and watch where you land.");
     const QByteArray old = "An earlier reading\r\n\r\n";
 
     QTest::newRow("right after start-up, Append creates the file")

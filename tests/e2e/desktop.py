@@ -16,6 +16,7 @@ stops, together with whatever it started in turn, even when a test failed
 or the harness was interrupted.
 """
 
+import glob
 import os
 import re
 import select
@@ -373,9 +374,16 @@ class Desktop(_Started):
             self.spawn("mutter", ["mutter", "--x11", "--replace", "--sm-disable"])
         elif self.window_manager == "kwin":
             # KDE's; it is a Qt program itself, so it must not take the
-            # platform chosen for ours.
-            self.spawn("kwin", ["kwin_x11", "--replace"],
-                       env={**self.env, "QT_QPA_PLATFORM": "xcb"})
+            # platform chosen for ours. KWin 6 leaves its keys (the tiles'
+            # Super and an arrow) to the global shortcuts daemon, which a
+            # Plasma session starts beside it; KWin 5 has them built in.
+            env = {**self.env, "QT_QPA_PLATFORM": "xcb"}
+            shortcuts = glob.glob("/usr/lib/*/libexec/kglobalacceld")
+            if shortcuts:
+                self.spawn("kglobalacceld", shortcuts[:1], env=env)
+                wait_for(lambda: self._bus_has_name("org.kde.kglobalaccel"), self._within(20),
+                         "the global shortcuts daemon")
+            self.spawn("kwin", ["kwin_x11", "--replace"], env=env)
         else:
             # A configuration file of its own keeps i3's first-run dialog away.
             config = os.path.join(self._tmp, "i3.config")

@@ -9,12 +9,24 @@ idle once the size has settled, and comes back to a size of its own when the
 state goes."""
 
 import os
+import re
 import unittest
 
 import wmtrace
 from program import ProgramTestCase, idle_cpu, main, poll, run, settle, xdotool
 
 DESKTOP = os.environ.get("ORVESSA_E2E_DESKTOP", "openbox")
+
+
+def kwin_major():
+    """KWin's major version (5 on Debian 12, 6 on Debian 13), or 0."""
+    if DESKTOP != "kwin":
+        return 0
+    m = re.search(r"(\d+)\.", run(["kwin_x11", "--version"], check=False))
+    return int(m.group(1)) if m else 0
+
+
+KWIN_MAJOR = kwin_major()
 
 STATES = ("maximized_vert", "maximized_horz", "maximized_vert,maximized_horz", "fullscreen")
 
@@ -71,6 +83,28 @@ class WindowStates(ProgramTestCase):
                what=f"the window to take the tile of Super+{key}")
         return p.outer_size()
 
+    def leave_tile(self):
+        """Puts the tiled window back as its window manager lets a user:
+        mutter and KWin 5 on the tile's own key once more; KWin 6 keeps a
+        tile on every key and gives it up when the title bar is dragged
+        out of it."""
+        if DESKTOP != "kwin" or KWIN_MAJOR < 6:
+            return self.tile("Left")
+        p = self.program
+        before = p.client_geometry()
+        x, y, width, _ = before
+        top = p.frame_extents()[2]
+        xdotool("mousemove", str(x + width // 2), str(y - top // 2))
+        xdotool("mousedown", 1)
+        try:
+            for _ in range(10):
+                xdotool("mousemove_relative", "--", "20", "20")
+        finally:
+            xdotool("mouseup", 1)
+        settle(p, before, read=p.client_geometry,
+               what="the window to leave its tile, dragged by the title bar")
+        return p.outer_size()
+
     @unittest.skipUnless(DESKTOP in ("mutter", "kwin"),
                          "tiles with keys of their own are GNOME's and KDE's")
     @wmtrace.named("tiles")
@@ -78,14 +112,13 @@ class WindowStates(ProgramTestCase):
         p = self.program
         p.activate()
         start = p.outer_size()
-        # Right, then over to the left half, then the same key once more,
-        # which puts the window back.
+        # Right, then over to the left half, then back out of the tile.
         for key, label in (("Right", "right-tile"), ("Left", "left-tile")):
             with self.subTest(label):
                 size = self.tile(key)
                 self.assertGreater(size[1], start[1], f"{label} is no taller than the window")
                 self.assert_settled_whole_and_idle(label)
-        size = self.tile("Left")
+        size = self.leave_tile()
         self.assert_painted_whole("tile-removed")
         self.assertLessEqual(abs(size[0] - start[0]), 1, "width after the tiles")
         self.assertLessEqual(abs(size[1] - start[1]), 1, "height after the tiles")
