@@ -132,11 +132,14 @@ inside() {
 # The packages come over the network; the tests then run in a network of
 # their own. X servers and D-Bus buses listen on abstract sockets, which are
 # per network namespace: the tree's displays and buses cannot meet the
-# host's, whatever numbers both choose.
+# host's, whatever numbers both choose. They see only their own processes
+# too: `orca --replace` ends every Orca of its user that it finds, and the
+# host may be running the suite's Orca test at the same time.
 inside "bash scripts/install-deps.sh test"
 # In the background, so that a TERM is acted on at once: the trap then ends
 # everything in the tree.
-unshare --net --ipc -- sh -c 'ip link set lo up && exec "$@"' sh \
+unshare --net --ipc --pid --fork --mount -- \
+    sh -c 'ip link set lo up && mount -t proc proc "$0/proc" && exec "$@"' "$tree" \
     chroot "$tree" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root \
     sh -c "cd /src && make ${targets[*]}" &
 status=0
