@@ -63,7 +63,7 @@ SizeOwnership Form::sidesOwnedByState() const
 
 Form::OuterSize Form::outerSize() const
 {
-    const QMargins frame = m_exchange.frame();
+    const QMargins frame = m_exchange.frameShown();
     return {QSizeF(m_outerWidth, m_outerHeight),
             QSizeF((width() + frame.left() + frame.right()) * twipsPerPixelX(),
                    (height() + frame.top() + frame.bottom()) * twipsPerPixelY()),

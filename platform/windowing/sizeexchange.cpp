@@ -204,6 +204,7 @@ SizeExchange::Actions SizeExchange::giveBackWaited(const SizeOwnership &byState,
 SizeExchange::Actions SizeExchange::frameAnnounced(const QMargins &frame)
 {
     m_announcedFrame = frame;
+    m_frameShown = frame;
     Actions actions;
     actions.waitForQuiet = true;
     return actions;
@@ -211,6 +212,7 @@ SizeExchange::Actions SizeExchange::frameAnnounced(const QMargins &frame)
 
 bool SizeExchange::takesFrame(const QMargins &frame, const SizeOwnership &byState)
 {
+    m_frameShown = frame;
     if (!hearsResizes() || frame == m_frame || byState.any() || keepsWindowManagerSize()) {
         return false;
     }

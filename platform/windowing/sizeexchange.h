@@ -78,7 +78,8 @@ namespace orvessa {
 //  a side owned by its state given back (5)      | wait 200 ms for the window manager's own
 //  the give-back wait ends, window as it was,    | lay out its size again, which asks for
 //    nothing asked, no side owned                |   the program's size as after a drag
-//  frame announced                               | keep it, wait for quiet (8)
+//  frame announced                               | keep it, wait for quiet (8); the size
+//                                                |   the window stands at is read in it
 //  configured while a frame is kept              | wait for quiet
 //  quiet, a frame kept                           | take the frame, wait for quiet
 //  quiet during a pass                           | wait for quiet
@@ -145,6 +146,10 @@ public:
 
     // The frame the window manager draws, as the window has taken it.
     QMargins frame() const { return m_frame; }
+    // The frame it draws right now, taken or not: the borders it drops
+    // for a state and puts back a little after (9) count for the size the
+    // window stands at, not for the size it asks for.
+    QMargins frameShown() const { return m_frameShown; }
     // How many resize passes have run, and whether one is running.
     int passes() const { return m_passes; }
     bool inPass() const { return m_depth > 0; }
@@ -192,6 +197,7 @@ private:
     int m_passes = 0;
     int m_depth = 0;
     QMargins m_frame;
+    QMargins m_frameShown;
     // A frame announced, to be taken once it is quiet.
     std::optional<QMargins> m_announcedFrame;
     bool m_takingFrame = false;
