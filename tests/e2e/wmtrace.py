@@ -243,6 +243,16 @@ def _versions(desktop):
     return ", ".join(v for v in found if v)
 
 
+def _release():
+    """The Debian release, as the traces' names end: "-debian12"."""
+    try:
+        with open("/etc/debian_version") as f:
+            major = f.read().strip().split(".")[0]
+    except OSError:
+        return ""
+    return f"-debian{major}" if major.isdigit() else ""
+
+
 def named(name):
     """Names the traces of a case, where the script's area does not."""
     def mark(case):
@@ -252,8 +262,8 @@ def named(name):
 
 
 def keep(case, recorder):
-    """Names the recording after `case`'s script and window manager, as
-    <window manager>-<area>.trace; it ends with the case's cleanups, which
+    """Names the recording after `case`'s script, window manager and
+    system, as <window manager>-<area>-debian<release>.trace; it ends with the case's cleanups, which
     run before the program is ended, and is kept if the case passed."""
     if recorder is None:
         return
@@ -264,7 +274,7 @@ def keep(case, recorder):
         area = os.path.splitext(os.path.basename(sys.argv[0]))[0]
     name = getattr(method, "trace_name", area.removeprefix("test_"))
     os.makedirs(TRACES, exist_ok=True)
-    recorder.path = os.path.join(TRACES, f"{desktop}-{name}.trace")
+    recorder.path = os.path.join(TRACES, f"{desktop}-{name}{_release()}.trace")
     recorder.title = f"{desktop}: {case.id().split('.', 1)[-1]}"
     recorder.desktop = desktop
     recorder.versions = _versions(desktop)
