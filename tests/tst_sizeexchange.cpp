@@ -56,6 +56,7 @@ private slots:
     void aLateReportIsNotLaidOut();
     void anAnnouncedFrameIsTakenOnceQuiet();
     void aSideGivenBackGetsTheProgramsSize();
+    void aSizeHandedOverWithoutBordersIsReadInTheFrameShown();
 };
 
 void TestSizeExchange::aPassAtTheWindowsSizeAsksNothing()
@@ -180,6 +181,40 @@ void TestSizeExchange::aSideGivenBackGetsTheProgramsSize()
     const GeometryState &g = f.geometry();
     QCOMPARE(g.WinXsize, XYdiff + g.WinYsize);
     QVERIFY(f.wm->requests.back().height() < 1000);
+}
+
+void TestSizeExchange::aSizeHandedOverWithoutBordersIsReadInTheFrameShown()
+{
+    // Mutter 48 leaving full screen: it hands over the outer size the
+    // window had, as the window's own, while it shows no borders yet, and
+    // puts them back after. Read with the borders to come, that size was
+    // a taller window, and the lock made it wider too.
+    Fixture f;
+    const QMargins frame(0, 39, 0, 0);
+    f.wm->announceFrame(frame);
+    QVERIFY(f.show());
+    f.wm->answer = [](const QSize &asked) { return asked; };
+    QVERIFY(QTest::qWaitFor([&] { return f.w.size() == Start - QSize(0, 39); }, 2000));
+    QTest::qWait(QuietWaitMs);
+    const QSize own = f.w.size();
+
+    WindowManagerState state;
+    state.fullScreen = true;
+    f.wm->setState(state);
+    f.wm->announceFrame(QMargins());
+    f.wm->configure(QSize(1600, 1200));
+    QTest::qWait(QuietWaitMs);
+    const std::size_t asked = f.wm->requests.size();
+
+    f.wm->setState({});
+    f.wm->configure(Start);
+    QCOMPARE(f.wm->requests.size(), asked + 1);
+    QCOMPARE(f.wm->requests.back(), own);
+    f.wm->announceFrame(frame);
+    QTest::qWait(QuietWaitMs + GiveBackWaitMs);
+    QCOMPARE(f.w.size(), own);
+    QCOMPARE(f.w.outerSize().asItStands, f.w.outerSize().asked);
+    QVERIFY(!f.w.sizeExchange().awaitingAnswer());
 }
 
 QTEST_MAIN(TestSizeExchange)

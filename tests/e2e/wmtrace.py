@@ -195,14 +195,16 @@ class TraceRecorder(threading.Thread):
 
     def expectations(self):
         """The size the window ended at and the sides its window manager
-        owns then: by the state it last set, or all of them for a tiling
-        window manager, which answers every request with the tile."""
+        owns then: by the state it last set, or, where it sets none, all of
+        them for a tiling window manager, which answers every request with
+        the tile."""
         last = {}
         for _, text in self.lines:
             last[text.split(" ", 1)[0]] = text.split()[1:]
         states = set(last.get("state", []))
         edges = int(last.get("edges", ["0"])[0])
-        if (self.desktop in _TILING or "full-screen" in states or edges & _EDGES_TILED
+        if ((self.desktop in _TILING and not states) or "full-screen" in states
+                or edges & _EDGES_TILED
                 or {"maximized-vertically", "maximized-horizontally"} <= states):
             owns = "both"
         elif "maximized-vertically" in states:
