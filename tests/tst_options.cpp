@@ -331,8 +331,8 @@ void TestOptions::maximizedWindowIsTiledToTheSizeItHas()
     const QSize normal = w.size();
     w.showMaximized();
     QVERIFY(QTest::qWaitFor([&] { return w.size() != normal; }));
-    QVERIFY(w.screenOuterSize().width() > w.outerWidth());
-    QVERIFY(w.screenOuterSize().height() > w.outerHeight());
+    QVERIFY(w.outerSize().onScreen().width() > w.outerWidth());
+    QVERIFY(w.outerSize().onScreen().height() > w.outerHeight());
 
     choose(w, QStringLiteral("Water"));
     const QImage image = clientImage(w);

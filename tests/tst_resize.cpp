@@ -697,7 +697,7 @@ void TestResize::maximizedWindowScalesToTheLimitWithoutFightingTheWindowManager(
 
     // Scaled as a drag to the screen's size would settle, while the window
     // keeps the size the window manager gave it.
-    QVERIFY(w.windowManagerOwnsSize());
+    QVERIFY(w.outerSize().windowManagerOwns.any());
     const GeometryState &g = v.geometry();
     QCOMPARE(g.WinXsize, 10729.0);
     QCOMPARE(g.WinYsize, qint16(MaxHeight));

@@ -185,9 +185,11 @@ void TestSizeNegotiation::eachEventMovesThePhaseAsTheTableSays()
     int step = 0;
     for (const Event &event : script) {
         Outcome outcome = Outcome::Nothing;
+        const bool held = event.held;
+        const auto buttonHeld = [held] { return held; };
         switch (event.kind) {
         case Kind::Settle:
-            outcome = outcomeOf(negotiation.settled(event.size, window, event.held));
+            outcome = outcomeOf(negotiation.settled(event.size, window, buttonHeld));
             if (outcome == Outcome::Ask) {
                 QCOMPARE(negotiation.target(), event.size);
             }
@@ -196,7 +198,7 @@ void TestSizeNegotiation::eachEventMovesThePhaseAsTheTableSays()
         case Kind::ConfigureEarly: {
             window = event.size;
             const SizeNegotiation::Verdict verdict =
-                negotiation.configured(event.size, event.kind == Kind::Configure, event.held);
+                negotiation.configured(event.size, event.kind == Kind::Configure, buttonHeld);
             outcome = verdict.refused   ? Outcome::Refused
                       : verdict.rounded ? Outcome::Rounded
                                         : outcomeOf(verdict.step);
@@ -204,7 +206,7 @@ void TestSizeNegotiation::eachEventMovesThePhaseAsTheTableSays()
             break;
         }
         case Kind::Quiet:
-            outcome = outcomeOf(negotiation.quiet(window, event.held));
+            outcome = outcomeOf(negotiation.quiet(window, buttonHeld));
             break;
         case Kind::GiveBack:
             negotiation.stateGivenBack();

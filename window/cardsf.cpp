@@ -454,7 +454,7 @@ void CardsF::TileBackground(qint16 tile)
     const Deck &deck = Deck::instance();
     const QSizeF size = deck.backGndSize(tile);
     const QImage &picture = deck.BackGnd(tile);
-    const QSizeF outer = screenOuterSize();
+    const QSizeF outer = outerSize().onScreen();
     const std::vector<QPointF> positions =
         tilePositions(static_cast<float>(outer.width()), outer.height(),
                       static_cast<float>(size.width()), size.height());

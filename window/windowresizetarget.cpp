@@ -40,7 +40,7 @@ void WindowResizeTarget::setOuterHeight(double twips)
 
 double WindowResizeTarget::keptOuterWidth() const
 {
-    return m_window.keptOuterWidth();
+    return m_window.outerSize().keptWidth();
 }
 
 void WindowResizeTarget::scaleSlotControls(double widthRatio, float heightRatio)

@@ -6,8 +6,9 @@
 // own
 #include "platform/controls/control.h"
 #include "platform/drawing/clientarea.h"
-#include "platform/windowing/sizenegotiation.h"
+#include "platform/windowing/sizeexchange.h"
 #include "platform/windowing/sizeownership.h"
+#include "platform/windowing/windowsystem.h"
 
 // Qt
 #include <QMainWindow>
@@ -16,12 +17,10 @@
 #include <QTimer>
 
 // std
-#include <optional>
+#include <memory>
 #include <vector>
 
 namespace orvessa {
-
-class X11WindowState;
 
 // A top-level window as the program is written against it. Its width and
 // height are the OUTER size in twips: the frame and title bar the window
@@ -42,16 +41,41 @@ class X11WindowState;
 // whole window, so nothing of it goes unpainted. While the user drags the
 // frame, every size the window manager hands over runs the handler, and the
 // size the handler settles on is asked for once the drag is over (see
-// SizeNegotiation).
+// SizeExchange, which decides all of it).
 class Form : public QMainWindow {
     Q_OBJECT
 public:
-    explicit Form(QWidget *parent = nullptr);
+    // The window's outer size in twips, frame included.
+    struct OuterSize {
+        // As the resize handler last set it.
+        QSizeF asked;
+        // As the window has it on the screen.
+        QSizeF asItStands;
+        // The sides the window manager owns: by its state, or by refusing
+        // the size asked for for good.
+        SizeOwnership windowManagerOwns;
 
+        // The size on the screen: as it stands on the sides the window
+        // manager owns, as asked on the others.
+        QSizeF onScreen() const
+        {
+            return QSizeF(windowManagerOwns.width ? asItStands.width() : asked.width(),
+                          windowManagerOwns.height ? asItStands.height() : asked.height());
+        }
+        // The width the window manager keeps, 0 where the width is the
+        // program's. A resize pass lays the window out no wider.
+        double keptWidth() const { return windowManagerOwns.width ? asItStands.width() : 0; }
+    };
+
+    explicit Form(QWidget *parent = nullptr);
+    ~Form() override;
+
+    // The resize handler's view of the outer size: what it last set.
     float outerWidth() const { return m_outerWidth; }
     float outerHeight() const { return m_outerHeight; }
     void setOuterWidth(double twips);
     void setOuterHeight(double twips);
+    OuterSize outerSize() const;
     // The size the window is designed with, rounded to whole pixels as the
     // platform realises it. Raises no resize handler.
     void setDesignSize(double width, double height);
@@ -71,29 +95,18 @@ public:
     void addControl(Control *control) { m_controls.push_back(control); }
     const std::vector<Control *> &controls() const { return m_controls; }
 
-    // The sides of the size the window manager owns now, by its state or
-    // by refusing the size asked for, once or for good (see
-    // sizeOwnershipFor()). Setting the width or height records the size
-    // asked for and runs the nested resize pass as usual, but the window
-    // keeps what the window manager gave it on those sides. When the window
-    // manager gives the size back, the window settles as after a drag.
-    SizeOwnership windowManagerOwnedSides() const;
-    bool windowManagerOwnsSize() const { return windowManagerOwnedSides().any(); }
-    // The outer size the window has on the screen, in twips: the width and
-    // height the resize handler last asked for, except on a side the window
-    // manager owns, where they are the window's as it stands.
-    QSizeF screenOuterSize() const;
-    // The outer width in twips where the window manager keeps the window's
-    // width (by its state or by refusing the one asked for), 0 where the
-    // width is the program's. A resize pass lays the window out no wider.
-    double keptOuterWidth() const;
+    // The window system the window hears its size from; the platform's
+    // unless replaced before the window is first shown.
+    void useWindowSystem(std::unique_ptr<WindowSystem> system);
 
     // The frame as the window manager draws it, in pixels (zero until the
     // window is first mapped).
-    QMargins frameExtents() const { return m_frame; }
+    QMargins frameExtents() const { return m_exchange.frame(); }
+    // The exchange of sizes with the window manager, as it stands.
+    const SizeExchange &sizeExchange() const { return m_exchange; }
 
     // How many resize passes have run since the window was created.
-    int resizePasses() const { return m_passes; }
+    int resizePasses() const { return m_exchange.passes(); }
 
 protected:
     // The window's resize handler.
@@ -103,80 +116,39 @@ protected:
     void changeEvent(QEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
     void showEvent(QShowEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QSize windowPixelsFor(double outerWidth, double outerHeight) const;
-    // The window's outer size in twips, as it stands, frame included.
-    QSizeF windowOuterSize() const;
+    void outerSizeSet();
     // The sides the window manager owns by its state alone, refusals aside.
     SizeOwnership sidesOwnedByState() const;
-    WindowManagerState windowManagerState() const;
-    bool pointerButtonHeld() const;
-    void outerSizeSet();
-    void applyOuterSize();
-    void settleAt(const QSize &target);
-    // Asks for `target`, also where Qt believes the window has it already.
-    void askFor(const QSize &target);
-    // Asks for `target` by resizing the widget, where Qt sees a change.
-    void askThroughQt(const QSize &target);
-    // Does what the negotiation decided: ask for its target, or look again
-    // once the size has been quiet.
-    void takeStep(SizeNegotiation::Step step);
-    void followVerdict(const SizeNegotiation::Verdict &verdict);
-    void windowManagerStateChanged();
-    void windowConfigured(const QSize &devicePixels, bool afterRequest);
-    void followConfiguredSize();
-    void quietElapsed();
+    SizeExchange::ButtonQuery buttonQuery();
+    // Does what the exchange decided.
+    void perform(const SizeExchange::Actions &actions);
     void runResizeHandler();
-    // Runs the handler for the size the window has, unless it has been
-    // handled at that size already.
-    void takeNewSize();
-    // Runs the handler for the size the window has, also where it has been
-    // handled at it: the window manager has since refused a size or given a
-    // side back, and the same pixels are laid out differently.
-    void takeSizeAgain();
-    void syncFrameExtents();
-    void watchFrameExtents();
-    void frameAnnounced(const QMargins &devicePixels);
+    // Runs the handler for the size the window has, taking from it the
+    // sides changed from outside.
+    void layOutWindowSize();
+    // Hands the size the outermost pass settled on to the exchange.
+    void settleAtAskedSize();
     void takeFrame(const QMargins &frame);
+    void frameReported(const QMargins &frame);
+    void configured(const QSize &size, bool afterRequest);
+    void followUp();
 
     ClientArea *m_client;
     std::vector<Control *> m_controls;
     float m_outerWidth = 0;
     float m_outerHeight = 0;
-    QMargins m_frame;
-    // A frame the window manager announced, to be taken once it is quiet.
-    std::optional<QMargins> m_announcedFrame;
-    X11WindowState *m_windowState;
-    SizeNegotiation m_negotiation;
-    // Runs once nothing has been configured or asked for a moment: the
-    // end of a drag, or of a window manager's answer.
+    std::unique_ptr<WindowSystem> m_windowSystem;
+    SizeExchange m_exchange;
+    // Nothing configured, settled or asked for a moment: the end of a
+    // drag, or of a window manager's answer.
     QTimer m_quiet;
-    // The sides the window manager owned by its state at its latest change
-    // of state.
-    SizeOwnership m_sidesOwnedByState;
-    // The window manager granted the latest request give or take a pixel,
-    // and the window's resize event for it is still to come.
-    bool m_roundedAnswer = false;
-    // The window manager refused a size, and no pass has run since.
-    bool m_refusalToTake = false;
-    // The latest configure event was made before the pending request.
-    bool m_lateReport = false;
-    // Inside askThroughQt(): the resize the platform window reports is the
-    // program's own request, not the window manager's answer.
-    bool m_askingThroughQt = false;
-    // The size the window manager last configured the window to.
-    QSize m_configured;
-    // The size last drawn once more for, and the timer that does it.
-    QSize m_drawnFor;
+    // The time a window manager that gives a side back has to put back a
+    // size of its own.
+    QTimer m_giveBack;
     QTimer m_drawAgain;
-    QSize m_handledSize;
-    int m_passes = 0;
-    int m_passDepth = 0;
-    int m_frameChecks = 0;
-    bool m_shown = false;
-    bool m_syncingFrame = false;
 };
 
 } // namespace orvessa

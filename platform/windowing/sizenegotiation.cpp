@@ -16,7 +16,7 @@ bool withinRounding(const QSize &asked, const QSize &confirmed)
 }
 
 SizeNegotiation::Step SizeNegotiation::settled(const QSize &target, const QSize &current,
-                                               bool buttonHeld)
+                                               const ButtonQuery &buttonHeld)
 {
     m_target = target;
     switch (m_phase) {
@@ -34,7 +34,7 @@ SizeNegotiation::Step SizeNegotiation::settled(const QSize &target, const QSize 
         // Nothing to ask; an answer on its way still counts as one.
         return Step::None;
     }
-    if (buttonHeld) {
+    if (buttonHeld()) {
         m_phase = Phase::Dragging;
         return Step::WaitForQuiet;
     }
@@ -44,12 +44,12 @@ SizeNegotiation::Step SizeNegotiation::settled(const QSize &target, const QSize 
 }
 
 SizeNegotiation::Verdict SizeNegotiation::configured(const QSize &size, bool afterRequest,
-                                                     bool buttonHeld)
+                                                     const ButtonQuery &buttonHeld)
 {
     Verdict verdict;
     switch (m_phase) {
     case Phase::Idle:
-        if (buttonHeld) {
+        if (buttonHeld()) {
             m_phase = Phase::Dragging;
             verdict.step = Step::WaitForQuiet;
         }
@@ -65,7 +65,7 @@ SizeNegotiation::Verdict SizeNegotiation::configured(const QSize &size, bool aft
             return verdict;
         }
         verdict.step = Step::WaitForQuiet;
-        if (buttonHeld) {
+        if (buttonHeld()) {
             m_phase = Phase::Dragging;
         } else if (m_phase == Phase::Asked) {
             m_phase = Phase::Contested;
@@ -81,7 +81,7 @@ SizeNegotiation::Verdict SizeNegotiation::configured(const QSize &size, bool aft
         verdict.step = Step::WaitForQuiet;
         return verdict;
     case Phase::Contested:
-        if (buttonHeld) {
+        if (buttonHeld()) {
             m_phase = Phase::Dragging;
             verdict.step = Step::WaitForQuiet;
         } else if (size != m_refusedSize) {
@@ -91,7 +91,7 @@ SizeNegotiation::Verdict SizeNegotiation::configured(const QSize &size, bool aft
         }
         return verdict;
     case Phase::Refused:
-        if (buttonHeld) {
+        if (buttonHeld()) {
             m_phase = Phase::Dragging;
             verdict.step = Step::WaitForQuiet;
         } else if (size != m_refusedSize) {
@@ -102,26 +102,19 @@ SizeNegotiation::Verdict SizeNegotiation::configured(const QSize &size, bool aft
     return verdict;
 }
 
-SizeNegotiation::Step SizeNegotiation::quiet(const QSize &current, bool buttonHeld)
+SizeNegotiation::Step SizeNegotiation::quiet(const QSize &current, const ButtonQuery &buttonHeld)
 {
-    switch (m_phase) {
-    case Phase::Idle:
-    case Phase::Refused:
+    if (m_phase == Phase::Idle || m_phase == Phase::Refused) {
         return Step::None;
-    case Phase::Reasked:
+    }
+    const bool held = buttonHeld();
+    if (m_phase == Phase::Reasked && !held) {
         // Asked twice and never answered: nothing more is to be learnt by
         // asking again.
-        if (!buttonHeld) {
-            m_phase = Phase::Idle;
-            return Step::None;
-        }
-        break;
-    case Phase::Asked:
-    case Phase::Dragging:
-    case Phase::Contested:
-        break;
+        m_phase = Phase::Idle;
+        return Step::None;
     }
-    if (buttonHeld) {
+    if (held) {
         m_phase = Phase::Dragging;
         return Step::WaitForQuiet;
     }

@@ -114,6 +114,9 @@ def main():
     parser.add_argument("--window-manager", default="openbox", choices=Desktop.WINDOW_MANAGERS,
                         help="the desktop's window manager, or weston for a Wayland one")
     parser.add_argument("--user", help="run the desktop and the program as this ordinary user")
+    parser.add_argument("--traces", metavar="FOLDER",
+                        help="record what the window manager tells the program's window, as "
+                             "one trace per case (wmtrace.py)")
     parser.add_argument("scripts", nargs="+")
     args = parser.parse_args()
     deadline = time.monotonic() + args.deadline
@@ -166,6 +169,8 @@ def run(args, parser, deadline):
                  window_manager=args.window_manager, user=user) as desktop:
         env = dict(desktop.env, ORVESSA_BINARY=os.path.abspath(binary), ORVESSA_E2E_OUT=out,
                    PYTHONPATH=HERE, PYTHONDONTWRITEBYTECODE="1", **extra)
+        if args.traces:
+            env["ORVESSA_E2E_TRACES"] = os.path.abspath(args.traces)
         for script in args.scripts:
             passed = run_script(os.path.abspath(script), env, out, deadline) and passed
     return 0 if passed else 1

@@ -29,6 +29,7 @@ import zlib
 
 from desktop import GiveUp, descendants, end_processes, wait_for
 from ordinaryuser import ENV_FOLDER, OrdinaryUser
+import wmtrace
 
 BINARY = os.environ.get("ORVESSA_BINARY", "")
 # Window managers that draw no frame of the window's own (i3 draws its
@@ -414,6 +415,7 @@ class Program:
                                      stdin=subprocess.DEVNULL, stdout=self._log,
                                      stderr=subprocess.STDOUT, **ids)
         self.wid = self._poll_running(self._find_window, timeout, "the main window")
+        self.recording = wmtrace.start(self.wid)
         # The window manager has framed it once it says how.
         self._poll_running(lambda: self.frame_extents() is not None, timeout,
                            "the window's frame")
@@ -652,6 +654,7 @@ class ProgramTestCase(unittest.TestCase):
             # tearDown does not run when setUp fails.
             self.report_failure(label)
             raise
+        wmtrace.keep(self, program.recording)
         return program
 
     def tearDown(self):

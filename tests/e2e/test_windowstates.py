@@ -12,6 +12,7 @@ import os
 import re
 import unittest
 
+import wmtrace
 from program import ProgramTestCase, idle_cpu, main, poll, run, settle, xdotool
 
 DESKTOP = os.environ.get("ORVESSA_E2E_DESKTOP", "openbox")
@@ -106,6 +107,7 @@ class WindowStates(ProgramTestCase):
 
     @unittest.skipUnless(DESKTOP in ("mutter", "kwin"),
                          "tiles with keys of their own are GNOME's and KDE's")
+    @wmtrace.named("tiles")
     def test_the_half_screen_tiles_are_painted_whole_and_given_back(self):
         p = self.program
         p.activate()

@@ -1,0 +1,84 @@
+// SPDX-FileCopyrightText: 2026 The Orvessa Tarot developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// own
+#include "platform/windowing/geometrywindowsystem.h"
+
+// Qt
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+namespace orvessa {
+
+namespace {
+
+// The frame comes shortly after the window is mapped: look for it this
+// often after the window is shown, and this many times.
+constexpr int FrameCheckIntervalMs = 20;
+constexpr int FrameCheckLimit = 100;
+
+} // namespace
+
+GeometryWindowSystem::GeometryWindowSystem(QWidget *window) : m_window(window) {}
+
+void GeometryWindowSystem::start()
+{
+    if (QWindow *handle = m_window->windowHandle()) {
+        handle->installEventFilter(this);
+    }
+    watchFrameGeometry();
+}
+
+WindowManagerState GeometryWindowSystem::state() const
+{
+    WindowManagerState state;
+    state.maximizedVertically = m_window->isMaximized();
+    state.maximizedHorizontally = m_window->isMaximized();
+    state.fullScreen = m_window->isFullScreen();
+    return state;
+}
+
+void GeometryWindowSystem::requestSize(const QSize &size)
+{
+    if (m_window->size() == size) {
+        return;
+    }
+    m_requesting = true;
+    m_window->resize(size);
+    m_requesting = false;
+}
+
+void GeometryWindowSystem::lookAtFrame()
+{
+    const QRect outer = m_window->frameGeometry();
+    const QRect inner = m_window->geometry();
+    m_frame = QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                       outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    emit frameChanged(m_frame);
+}
+
+void GeometryWindowSystem::watchFrameGeometry()
+{
+    lookAtFrame();
+    if (!m_frame.isNull() || ++m_frameChecks > FrameCheckLimit) {
+        return;
+    }
+    QTimer::singleShot(FrameCheckIntervalMs, this, &GeometryWindowSystem::watchFrameGeometry);
+}
+
+bool GeometryWindowSystem::eventFilter(QObject *watched, QEvent *event)
+{
+    // The platform window hears of every size the window manager confirms,
+    // also of the one the program asked for, for which the widget raises
+    // nothing. The size is read from the platform window as it stands: a
+    // platform that queues its reports may deliver one it has already
+    // replaced.
+    if (event->type() == QEvent::Resize && !m_requesting && watched == m_window->windowHandle()) {
+        emit configured(m_window->windowHandle()->size(), /*afterRequest=*/true);
+    }
+    return WindowSystem::eventFilter(watched, event);
+}
+
+} // namespace orvessa

@@ -1,0 +1,221 @@
+// SPDX-FileCopyrightText: 2026 The Orvessa Tarot developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// own
+#include "platform/windowing/sizenegotiation.h"
+#include "platform/windowing/sizeownership.h"
+
+// Qt
+#include <QMargins>
+#include <QSize>
+
+// std
+#include <optional>
+
+namespace orvessa {
+
+// The exchange of sizes between the window and its window manager, whole:
+// every event the window hears of its size goes in, and what to do comes
+// out. It decides nothing about the resize passes themselves: every size
+// the window manager gives runs its pass whatever the phase, and a size the
+// program sets runs its pass at once, nested, before the assignment
+// returns. It only decides what is asked for, who keeps the size, what
+// waits for a quiet moment, and when a size the window has is laid out
+// again. Sizes are in logical pixels; "the window" is the widget's size.
+//
+// The phase of the request (SizeNegotiation):
+//
+//  Phase             | Event                                    | Next      | Does
+//  ------------------+------------------------------------------+-----------+------------------
+//  Idle, Asked,      | settled at the size the window has       | (same)    | -
+//    Reasked         | settled elsewhere, button held           | Dragging  | wait for quiet
+//                    | settled elsewhere, no button held        | Asked (1) | ask, wait for quiet
+//  Dragging          | settled                                  | Dragging  | wait for quiet
+//  Contested,        | settled                                  | (same)    | - (kept)
+//    Refused         |                                          |           |
+//  Idle              | configured, button held                  | Dragging  | wait for quiet
+//                    | configured, no button held               | Idle      | -
+//  Asked, Reasked    | configured before the request            | (same)    | - (a late report, 2)
+//                    | answered within a pixel of the ask       | Idle      | take the rounding (3)
+//                    | answered otherwise, button held          | Dragging  | wait for quiet
+//  Asked             | answered otherwise, no button held       | Contested | keep, wait for quiet
+//  Reasked           | answered otherwise, no button held       | Refused   | keep for good (4)
+//  Dragging          | configured                               | Dragging  | wait for quiet
+//  Contested         | configured, button held                  | Dragging  | wait for quiet
+//                    | configured to the size it answered       | Contested | wait for quiet
+//                    | configured elsewhere                     | Idle      | - (the program's)
+//  Refused           | configured, button held                  | Dragging  | wait for quiet
+//                    | configured to the size it answered       | Refused   | -
+//                    | configured elsewhere                     | Idle      | - (the program's)
+//  Asked, Dragging,  | quiet, button held                       | Dragging  | wait for quiet
+//    Contested       | quiet, no button, window at the target   | Idle      | -
+//                    | quiet, no button, elsewhere              | Reasked   | ask again
+//  Reasked           | quiet, button held                       | Dragging  | wait for quiet
+//                    | quiet, no button (asked twice, no answer)| Idle      | -
+//  Idle, Refused     | quiet                                    | (same)    | -
+//  Contested,        | a side owned by its state given back     | Idle      | wait to give back (5)
+//    Refused         |                                          |           |
+//
+// Whatever the phase:
+//
+//  Event                                         | Does
+//  ----------------------------------------------+-------------------------------------------
+//  configured to a size not drawn for yet        | draw again after a quiet moment (6)
+//  configured                                    | follow up once the event is through (7)
+//  a size the platform reports, where not every  | as configured after the request, no
+//    configure is (the frame-geometry fallback)  |   button held, without a follow-up
+//  follow-up, a refusal not laid out yet         | lay out the window's size again
+//  follow-up, window not at the configured size, | resize the widget to it; its resize event
+//    nothing asked, no pass running              |   lays it out
+//  resized, not yet shown or minimized           | - (laid out once shown or restored)
+//  resized, a late report while asking (2)       | - (the answer is on its way)
+//  resized to the size laid out last             | - (forgets a rounding or refusal)
+//  resized, within a pixel of a rounded ask (3)  | take it as laid out, no pass
+//  resized elsewhere                             | lay it out
+//  restored from minimized                       | as resized
+//  a side owned by its state given back (5)      | wait 200 ms for the window manager's own
+//  the give-back wait ends, window as it was,    | lay out its size again, which asks for
+//    nothing asked, no side owned                |   the program's size as after a drag
+//  frame announced                               | keep it, wait for quiet (8); the size
+//                                                |   the window stands at is read in it
+//  configured while a frame is kept              | wait for quiet
+//  quiet, a frame kept                           | take the frame, wait for quiet
+//  quiet during a pass                           | wait for quiet
+//  frame read from the geometry, changed, and    | take it: settle at the asked outer size
+//    no side owned, no side of it lost (9)       |   inside the new frame, without a pass
+//  a state change, a quiet moment during a pass  | - / wait for quiet (the pass settles)
+//
+//  (1) Reasked when it is the size already asked again.
+//  (2) An event the server made before it had the latest request cannot
+//      answer it; handling the size it carries would ask for a size for
+//      the wrong frame or the wrong step.
+//  (3) Asking again would only be rounded again. Granted exactly, there is
+//      nothing to take: the window has the size already.
+//  (4) Qt raises nothing for a refusal, so the follow-up lays the size out.
+//  (5) Window managers put back the size the window had before a moment
+//      after they change the state; that size is handled as it comes. Only
+//      one that leaves the size as it was gets the program's own.
+//  (6) A compositing window manager (GNOME's) now and then keeps showing
+//      the old picture over a new size although the window has drawn it.
+//  (7) Qt drops the configure event a window manager sends to refuse a
+//      request, the size the window had, and the widget would go on
+//      believing in the size it asked for, leaving the rest unpainted.
+//  (8) A window manager announces the frame while it is still taking the
+//      window in, and sizes it once more after.
+//  (9) Window managers drop the borders of a window maximized one way or
+//      full screen and put them back a little after: a frame that lost a
+//      side it had is that passing frame, not the window's own.
+//
+// "Quiet" is the platform's: nothing configured, settled or asked for a
+// short moment; the program's own rules have no timer. "Settled" is what
+// the outermost resize pass arrived at, with the sides the window manager
+// owns by its state (maximized, full screen) already left as they are.
+class SizeExchange {
+public:
+    using ButtonQuery = SizeNegotiation::ButtonQuery;
+
+    // What the window does next, in this order.
+    struct Actions {
+        // Run the resize handler for the size the window has.
+        bool layOut = false;
+        // Take the frame: settle at the asked outer size inside it.
+        std::optional<QMargins> takeFrame;
+        // Send a request for this size.
+        std::optional<QSize> ask;
+        // Resize the widget to the size the window manager configured.
+        std::optional<QSize> resizeTo;
+        bool waitForQuiet = false;
+        bool waitToGiveBack = false;
+        bool drawAgainLater = false;
+        // Look again once the platform's current event is through.
+        bool followUp = false;
+    };
+
+    SizeNegotiation::Phase phase() const { return m_negotiation.phase(); }
+    // Whether the window keeps what the window manager gave it, whatever
+    // the passes settle on: a refusal, or one still to be confirmed.
+    bool keepsWindowManagerSize() const { return m_negotiation.keepsWindowManagerSize(); }
+    bool refusedForGood() const { return m_negotiation.refusedForGood(); }
+    bool awaitingAnswer() const { return m_negotiation.awaitingAnswer(); }
+    bool isShown() const { return m_shown; }
+    // Whether a resize of the window is the exchange's to hear of: shown,
+    // not minimized, and not the window's own while it takes a frame.
+    bool hearsResizes() const { return m_shown && !m_minimized && !m_takingFrame; }
+
+    // The frame the window manager draws, as the window has taken it.
+    QMargins frame() const { return m_frame; }
+    // The frame it draws right now, taken or not: the borders it drops
+    // for a state and puts back a little after (9) count for the size the
+    // window stands at, not for the size it asks for.
+    QMargins frameShown() const { return m_frameShown; }
+    // How many resize passes have run, and whether one is running.
+    int passes() const { return m_passes; }
+    bool inPass() const { return m_depth > 0; }
+
+    // The window is shown for the first time, at `current`.
+    void shown(const QSize &current);
+    void passBegins();
+    // True when the pass that ends was the outermost.
+    bool passEnds();
+    // The outermost pass settled on `target` while the window is at
+    // `current`.
+    Actions settled(const QSize &target, const QSize &current, const ButtonQuery &buttonHeld);
+    // Every size the window manager configures the window to (X11).
+    Actions configured(const QSize &size, bool afterRequest, const ButtonQuery &buttonHeld);
+    // A size the platform window reports where not every configure is
+    // reported: the answer to the latest request.
+    Actions resizedByPlatform(const QSize &size);
+    Actions followUpRefusal(const QSize &current);
+    Actions followUpConfigured(const QSize &current);
+    // The widget was resized to `current`.
+    Actions resized(const QSize &current);
+    // Qt changed the window's state: minimized, restored, maximized.
+    Actions windowStateChanged(bool minimized, const QSize &current);
+    Actions quiet(const QSize &current, const ButtonQuery &buttonHeld);
+    // The window manager changed its state; `byState` are the sides it
+    // owns by it now.
+    Actions stateChanged(const SizeOwnership &byState, const QSize &current);
+    Actions giveBackWaited(const SizeOwnership &byState, const QSize &current);
+    Actions frameAnnounced(const QMargins &frame);
+    // Whether a frame read from the geometry is taken; when it is, the
+    // window settles inside it between takingFrame() and frameTaken().
+    bool takesFrame(const QMargins &frame, const SizeOwnership &byState);
+    void takingFrame() { m_takingFrame = true; }
+    void frameTaken(const QSize &current);
+
+private:
+    Actions follow(SizeNegotiation::Step step);
+    Actions follow(const SizeNegotiation::Verdict &verdict);
+    Actions resizedTo(const QSize &current);
+    Actions layOutAgain(const QSize &current);
+
+    SizeNegotiation m_negotiation;
+    bool m_shown = false;
+    bool m_minimized = false;
+    int m_passes = 0;
+    int m_depth = 0;
+    QMargins m_frame;
+    QMargins m_frameShown;
+    // A frame announced, to be taken once it is quiet.
+    std::optional<QMargins> m_announcedFrame;
+    bool m_takingFrame = false;
+    // The size the passes last ran for, or that the window was asked for.
+    QSize m_laidOutAt;
+    // The size the window manager last configured the window to.
+    QSize m_configured;
+    QSize m_drawnFor;
+    // The latest answer granted the request within a pixel, and the
+    // window's resize event for it is still to come.
+    bool m_roundedAnswer = false;
+    // Refused, and no pass has run since.
+    bool m_refusalToLayOut = false;
+    // The latest configure event was made before the pending request.
+    bool m_lateReport = false;
+    SizeOwnership m_ownedByState;
+    // Where the window stood when the window manager gave a side back.
+    std::optional<QSize> m_givenBackAt;
+};
+
+} // namespace orvessa

@@ -1,0 +1,60 @@
+// SPDX-FileCopyrightText: 2026 The Orvessa Tarot developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// own
+#include "support/scriptedwindowsystem.h"
+
+// Qt
+#include <QTimer>
+
+namespace orvessa::test {
+
+void ScriptedWindowSystem::start()
+{
+    m_started = true;
+    if (!m_frame.isNull()) {
+        emit frameChanged(m_frame);
+    }
+}
+
+bool ScriptedWindowSystem::askButtonHeld()
+{
+    ++buttonQuestions;
+    return buttonHeld;
+}
+
+void ScriptedWindowSystem::requestSize(const QSize &size)
+{
+    requests.push_back(size);
+    requestsWhileButtonHeld += buttonHeld ? 1 : 0;
+    if (m_window->size() != size) {
+        m_window->resize(size);
+    }
+    if (answer) {
+        QTimer::singleShot(5, this, [this, size] { configure(answer(size)); });
+    }
+}
+
+void ScriptedWindowSystem::setState(const WindowManagerState &state)
+{
+    m_state = state;
+    emit stateChanged();
+}
+
+void ScriptedWindowSystem::announceFrame(const QMargins &frame)
+{
+    m_frame = frame;
+    if (m_started) {
+        emit frameChanged(frame);
+    }
+}
+
+void ScriptedWindowSystem::configure(const QSize &size, bool afterRequest)
+{
+    emit configured(size, afterRequest);
+    if (m_window->size() != size) {
+        m_window->resize(size);
+    }
+}
+
+} // namespace orvessa::test

@@ -1,0 +1,58 @@
+// SPDX-FileCopyrightText: 2026 The Orvessa Tarot developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// own
+#include "platform/windowing/windowsystem.h"
+
+// Qt
+#include <QWidget>
+
+// std
+#include <functional>
+#include <vector>
+
+namespace orvessa::test {
+
+// A window manager played by a script: it configures the window, changes
+// its state, announces its frame and holds the button when told to, and
+// notes every request the window makes and every time it asks whether a
+// button is held. Like Qt on X11, the widget takes each configured size
+// as it is reported, and the size the window asks for at once.
+class ScriptedWindowSystem : public WindowSystem {
+    Q_OBJECT
+public:
+    explicit ScriptedWindowSystem(QWidget *window) : m_window(window) {}
+
+    void start() override;
+    WindowManagerState state() const override { return m_state; }
+    bool announcesFrame() const override { return true; }
+    bool reportsEveryConfigure() const override { return true; }
+    bool askButtonHeld() override;
+    void requestSize(const QSize &size) override;
+    void lookAtFrame() override {}
+
+    void setState(const WindowManagerState &state);
+    // Announced at once where the window is shown, else when it is.
+    void announceFrame(const QMargins &frame);
+    void configure(const QSize &size, bool afterRequest = true);
+
+    // Where set, the window manager answers each request a moment later
+    // by configuring the window to the size this gives.
+    std::function<QSize(const QSize &asked)> answer;
+    bool buttonHeld = false;
+    std::vector<QSize> requests;
+    // Requests made while the button was held: the window manager holds
+    // the frame then, and a request would fight the user's drag.
+    int requestsWhileButtonHeld = 0;
+    int buttonQuestions = 0;
+
+private:
+    QWidget *m_window;
+    WindowManagerState m_state;
+    QMargins m_frame;
+    bool m_started = false;
+};
+
+} // namespace orvessa::test

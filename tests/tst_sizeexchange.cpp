@@ -1,0 +1,221 @@
+// SPDX-FileCopyrightText: 2026 The Orvessa Tarot developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// own
+#include "platform/windowing/sizeexchange.h"
+#include "support/cardsfview.h"
+#include "support/scriptedwindowsystem.h"
+#include "support/testwindow.h"
+
+// Qt
+#include <QTest>
+
+// std
+#include <memory>
+
+using namespace orvessa;
+
+namespace {
+
+// Long enough for the window's quiet moment, and for the give-back wait.
+constexpr int QuietWaitMs = 180;
+constexpr int GiveBackWaitMs = 260;
+constexpr int XYdiff = 3060;
+const QSize Start(613, 409);
+
+// The main window, shown, with a window manager played by the test.
+struct Fixture {
+    test::TestWindow t;
+    CardsF &w = *t.window;
+    test::ScriptedWindowSystem *wm = nullptr;
+
+    Fixture()
+    {
+        auto system = std::make_unique<test::ScriptedWindowSystem>(&w);
+        wm = system.get();
+        w.useWindowSystem(std::move(system));
+    }
+
+    bool show()
+    {
+        w.show();
+        return QTest::qWaitForWindowExposed(&w);
+    }
+
+    const GeometryState &geometry() const { return test::CardsFView(w).geometry(); }
+};
+
+} // namespace
+
+class TestSizeExchange : public QObject {
+    Q_OBJECT
+private slots:
+    void aPassAtTheWindowsSizeAsksNothing();
+    void aDragIsAskedForOnceTheButtonIsLetGo();
+    void aRefusalAskedTwiceIsKeptForGood();
+    void aLateReportIsNotLaidOut();
+    void anAnnouncedFrameIsTakenOnceQuiet();
+    void aSideGivenBackGetsTheProgramsSize();
+    void aSizeHandedOverWithoutBordersIsReadInTheFrameShown();
+};
+
+void TestSizeExchange::aPassAtTheWindowsSizeAsksNothing()
+{
+    Fixture f;
+    QVERIFY(f.show());
+    QTest::qWait(QuietWaitMs);
+    QCOMPARE(f.w.size(), Start);
+    QVERIFY(f.wm->requests.empty());
+    // The server is asked about the button only where the answer decides.
+    QCOMPARE(f.wm->buttonQuestions, 0);
+    QCOMPARE(f.w.sizeExchange().phase(), SizeNegotiation::Phase::Idle);
+}
+
+void TestSizeExchange::aDragIsAskedForOnceTheButtonIsLetGo()
+{
+    Fixture f;
+    QVERIFY(f.show());
+    f.wm->buttonHeld = true;
+    for (int step = 1; step <= 5; ++step) {
+        f.wm->configure(Start + QSize(10 * step, 3 * step));
+        QCoreApplication::processEvents();
+    }
+    QTest::qWait(QuietWaitMs);
+    // Every step ran its passes, but nothing is asked while the window
+    // manager holds the frame.
+    QVERIFY(f.w.resizePasses() > 5);
+    QVERIFY(f.wm->requests.empty());
+    QCOMPARE(f.w.sizeExchange().phase(), SizeNegotiation::Phase::Dragging);
+
+    f.wm->buttonHeld = false;
+    QTest::qWait(QuietWaitMs);
+    QCOMPARE(f.wm->requests.size(), std::size_t(1));
+    const GeometryState &g = f.geometry();
+    QCOMPARE(g.WinXsize, XYdiff + g.WinYsize);
+    QCOMPARE(f.w.size(), f.wm->requests.front());
+    f.wm->configure(f.wm->requests.front());
+    QTest::qWait(QuietWaitMs);
+    QCOMPARE(f.w.sizeExchange().phase(), SizeNegotiation::Phase::Idle);
+    QCOMPARE(f.wm->requests.size(), std::size_t(1));
+}
+
+void TestSizeExchange::aRefusalAskedTwiceIsKeptForGood()
+{
+    Fixture f;
+    QVERIFY(f.show());
+    // A tiling window manager answers every request with its tile.
+    const QSize tile(796, 1180);
+    f.wm->answer = [tile](const QSize &) { return tile; };
+    f.wm->configure(tile);
+    QVERIFY(QTest::qWaitFor([&] { return f.w.sizeExchange().refusedForGood(); }, 2000));
+    QTest::qWait(QuietWaitMs);
+
+    QCOMPARE(f.w.size(), tile);
+    QCOMPARE(f.wm->requests.size(), std::size_t(2));
+    QCOMPARE(f.w.outerSize().windowManagerOwns, (SizeOwnership{true, true}));
+    // Laid out for the width it keeps, and asked no more.
+    QVERIFY(f.geometry().WinXsize <= f.w.outerSize().keptWidth());
+    QVERIFY(!f.w.sizeExchange().awaitingAnswer());
+}
+
+void TestSizeExchange::aLateReportIsNotLaidOut()
+{
+    Fixture f;
+    QVERIFY(f.show());
+    f.w.setOuterHeight(7005);
+    QCOMPARE(f.wm->requests.size(), std::size_t(1));
+    QVERIFY(f.w.sizeExchange().awaitingAnswer());
+    const int passes = f.w.resizePasses();
+    // A configure event the server made before it had the request: the
+    // size it carries is stale, the answer is on its way.
+    f.wm->configure(Start, /*afterRequest=*/false);
+    QCOMPARE(f.w.resizePasses(), passes);
+    f.wm->configure(f.wm->requests.front());
+    QCOMPARE(f.w.sizeExchange().phase(), SizeNegotiation::Phase::Idle);
+    QCOMPARE(f.geometry().WinYsize, qint16(7005));
+}
+
+void TestSizeExchange::anAnnouncedFrameIsTakenOnceQuiet()
+{
+    Fixture f;
+    QVERIFY(f.show());
+    const QSizeF asked = f.w.outerSize().asked;
+    const QMargins frame(1, 20, 1, 5);
+    f.wm->announceFrame(frame);
+    QVERIFY(f.wm->requests.empty());
+    QTest::qWait(QuietWaitMs);
+
+    // The outer size stays; the window gives the frame its room.
+    QCOMPARE(f.w.frameExtents(), frame);
+    QCOMPARE(f.wm->requests.size(), std::size_t(1));
+    QCOMPARE(f.wm->requests.front(), Start - QSize(2, 25));
+    QCOMPARE(f.w.outerSize().asked, asked);
+    QCOMPARE(f.w.outerSize().asItStands, asked);
+}
+
+void TestSizeExchange::aSideGivenBackGetsTheProgramsSize()
+{
+    Fixture f;
+    QVERIFY(f.show());
+    f.wm->answer = [](const QSize &asked) { return asked; };
+    WindowManagerState state;
+    state.maximizedVertically = true;
+    f.wm->setState(state);
+    f.wm->configure(QSize(Start.width(), 1000));
+    QTest::qWait(QuietWaitMs);
+    QCOMPARE(f.w.outerSize().windowManagerOwns, (SizeOwnership{false, true}));
+    // The width is still the program's: it asks for one to go with the
+    // height it is given, and asks nothing of the height.
+    QCOMPARE(f.wm->requests.size(), std::size_t(1));
+    QCOMPARE(f.wm->requests.front().height(), 1000);
+    QVERIFY(!f.w.sizeExchange().awaitingAnswer());
+
+    // Given back, and the window manager leaves the size as it is: the
+    // window asks for its own, as after a drag, once the window manager
+    // has had its moment to put back a size of its own.
+    f.wm->setState({});
+    QTest::qWait(QuietWaitMs / 2);
+    QCOMPARE(f.wm->requests.size(), std::size_t(1));
+    QTest::qWait(GiveBackWaitMs);
+    QCOMPARE(f.wm->requests.size(), std::size_t(2));
+    const GeometryState &g = f.geometry();
+    QCOMPARE(g.WinXsize, XYdiff + g.WinYsize);
+    QVERIFY(f.wm->requests.back().height() < 1000);
+}
+
+void TestSizeExchange::aSizeHandedOverWithoutBordersIsReadInTheFrameShown()
+{
+    // Mutter 48 leaving full screen: it hands over the outer size the
+    // window had, as the window's own, while it shows no borders yet, and
+    // puts them back after. Read with the borders to come, that size was
+    // a taller window, and the lock made it wider too.
+    Fixture f;
+    const QMargins frame(0, 39, 0, 0);
+    f.wm->announceFrame(frame);
+    QVERIFY(f.show());
+    f.wm->answer = [](const QSize &asked) { return asked; };
+    QVERIFY(QTest::qWaitFor([&] { return f.w.size() == Start - QSize(0, 39); }, 2000));
+    QTest::qWait(QuietWaitMs);
+    const QSize own = f.w.size();
+
+    WindowManagerState state;
+    state.fullScreen = true;
+    f.wm->setState(state);
+    f.wm->announceFrame(QMargins());
+    f.wm->configure(QSize(1600, 1200));
+    QTest::qWait(QuietWaitMs);
+    const std::size_t asked = f.wm->requests.size();
+
+    f.wm->setState({});
+    f.wm->configure(Start);
+    QCOMPARE(f.wm->requests.size(), asked + 1);
+    QCOMPARE(f.wm->requests.back(), own);
+    f.wm->announceFrame(frame);
+    QTest::qWait(QuietWaitMs + GiveBackWaitMs);
+    QCOMPARE(f.w.size(), own);
+    QCOMPARE(f.w.outerSize().asItStands, f.w.outerSize().asked);
+    QVERIFY(!f.w.sizeExchange().awaitingAnswer());
+}
+
+QTEST_MAIN(TestSizeExchange)
+#include "tst_sizeexchange.moc"

@@ -1,0 +1,234 @@
+// SPDX-FileCopyrightText: 2026 The Orvessa Tarot developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// own
+#include "platform/windowing/sizeexchange.h"
+#include "support/cardsfview.h"
+#include "support/scriptedwindowsystem.h"
+#include "support/testwindow.h"
+
+// Qt
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+// std
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <vector>
+
+using namespace orvessa;
+
+namespace {
+
+// What the end-to-end run under each window manager saw, replayed through
+// the window and its size exchange with the window manager played by the
+// trace (see traces/README.md).
+
+// A gap this long let the window's quiet moment pass in the recorded run;
+// shorter ones are replayed at once.
+constexpr int QuietGapMs = 100;
+// Replayed gaps are long enough for a quiet moment, a request asked again
+// and the give-back wait, and no longer.
+constexpr int ShortestWaitMs = 160;
+constexpr int LongestWaitMs = 300;
+
+struct TraceLine {
+    int at = 0;
+    QStringList words;
+};
+
+struct Trace {
+    std::vector<TraceLine> lines;
+    std::optional<QSize> endSize;
+    std::optional<SizeOwnership> owns;
+};
+
+QSize sizeFrom(const QString &text)
+{
+    const QStringList parts = text.split(QLatin1Char('x'));
+    return parts.size() == 2 ? QSize(parts[0].toInt(), parts[1].toInt()) : QSize();
+}
+
+std::optional<SizeOwnership> ownershipFrom(const QString &word)
+{
+    if (word == QLatin1String("none")) {
+        return SizeOwnership{false, false};
+    }
+    if (word == QLatin1String("width")) {
+        return SizeOwnership{true, false};
+    }
+    if (word == QLatin1String("height")) {
+        return SizeOwnership{false, true};
+    }
+    if (word == QLatin1String("both")) {
+        return SizeOwnership{true, true};
+    }
+    return std::nullopt;
+}
+
+Trace readTrace(const QString &path)
+{
+    Trace trace;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        return trace;
+    }
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#'))) {
+            continue;
+        }
+        QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (words.size() == 3 && words[0] == QLatin1String("expect")) {
+            if (words[1] == QLatin1String("size")) {
+                trace.endSize = sizeFrom(words[2]);
+            } else if (words[1] == QLatin1String("owns")) {
+                trace.owns = ownershipFrom(words[2]);
+            }
+            continue;
+        }
+        bool isTime = false;
+        const int at = words.value(0).toInt(&isTime);
+        if (isTime && words.size() > 1) {
+            words.removeFirst();
+            trace.lines.push_back({at, words});
+        }
+    }
+    return trace;
+}
+
+// Plays the window manager of a trace to one window.
+class Player {
+public:
+    Player(CardsF &window, test::ScriptedWindowSystem &wm) : m_window(window), m_wm(wm) {}
+
+    // Takes one line of the trace; false for one it does not know.
+    bool play(const QStringList &words)
+    {
+        const QString &kind = words[0];
+        if (kind == QLatin1String("configure") && words.size() == 2) {
+            m_wm.configure(sizeFrom(words[1]));
+        } else if (kind == QLatin1String("frame") && words.size() == 5) {
+            m_wm.announceFrame(
+                QMargins(words[1].toInt(), words[2].toInt(), words[3].toInt(), words[4].toInt()));
+        } else if (kind == QLatin1String("state")) {
+            const QStringList states = words.mid(1);
+            m_state.maximizedVertically = states.contains(QLatin1String("maximized-vertically"));
+            m_state.maximizedHorizontally =
+                states.contains(QLatin1String("maximized-horizontally"));
+            m_state.fullScreen = states.contains(QLatin1String("full-screen"));
+            m_wm.setState(m_state);
+            const bool hidden = states.contains(QLatin1String("hidden"));
+            if (hidden && !m_window.isMinimized()) {
+                m_window.showMinimized();
+            } else if (!hidden && m_window.isMinimized()) {
+                m_window.showNormal();
+            }
+        } else if (kind == QLatin1String("edges") && words.size() == 2) {
+            // The "tiled" bit of each edge.
+            m_state.tiled = (words[1].toUInt() & 0x55U) != 0;
+            m_wm.setState(m_state);
+        } else if (kind == QLatin1String("button") && words.size() == 2) {
+            m_wm.buttonHeld = words[1] == QLatin1String("down");
+        } else {
+            return false;
+        }
+        return true;
+    }
+
+private:
+    CardsF &m_window;
+    test::ScriptedWindowSystem &m_wm;
+    WindowManagerState m_state;
+};
+
+} // namespace
+
+class TestWindowManagerTraces : public QObject {
+    Q_OBJECT
+private slots:
+    void everyWindowManagerHasATrace();
+    void replayEndsAsTheRecordedRunDid_data();
+    void replayEndsAsTheRecordedRunDid();
+};
+
+static QStringList traceFiles()
+{
+    return QDir(QStringLiteral(ORVESSA_TRACES)).entryList({QStringLiteral("*.trace")}, QDir::Files);
+}
+
+void TestWindowManagerTraces::everyWindowManagerHasATrace()
+{
+    const QStringList files = traceFiles();
+    for (const char *wm : {"openbox", "xfwm4", "mutter", "kwin", "i3", "weston"}) {
+        const QString prefix = QLatin1String(wm) + QLatin1Char('-');
+        QVERIFY2(std::any_of(files.begin(), files.end(),
+                             [&](const QString &f) { return f.startsWith(prefix); }),
+                 wm);
+    }
+}
+
+void TestWindowManagerTraces::replayEndsAsTheRecordedRunDid_data()
+{
+    QTest::addColumn<QString>("path");
+    for (const QString &file : traceFiles()) {
+        QTest::newRow(qPrintable(file)) << QDir(QStringLiteral(ORVESSA_TRACES)).filePath(file);
+    }
+}
+
+void TestWindowManagerTraces::replayEndsAsTheRecordedRunDid()
+{
+    QFETCH(QString, path);
+    const Trace trace = readTrace(path);
+    QVERIFY(!trace.lines.empty());
+    QVERIFY2(trace.endSize && trace.owns, "a trace says how its run ended");
+
+    test::TestWindow t;
+    CardsF &w = *t.window;
+    auto system = std::make_unique<test::ScriptedWindowSystem>(&w);
+    test::ScriptedWindowSystem &wm = *system;
+    w.useWindowSystem(std::move(system));
+    Player player(w, wm);
+
+    // What the window manager had said before the window was found is
+    // said before it is shown; the window takes its frame and asks for its
+    // size, as it did before the recording began.
+    std::size_t next = 0;
+    while (next < trace.lines.size() && trace.lines[next].words[0] != QLatin1String("configure")) {
+        QVERIFY2(player.play(trace.lines[next].words), qPrintable(trace.lines[next].words[0]));
+        ++next;
+    }
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QTest::qWait(LongestWaitMs);
+
+    int previous = next < trace.lines.size() ? trace.lines[next].at : 0;
+    for (; next < trace.lines.size(); ++next) {
+        const TraceLine &line = trace.lines[next];
+        const int gap = line.at - previous;
+        previous = line.at;
+        if (gap >= QuietGapMs) {
+            QTest::qWait(std::clamp(gap + 40, ShortestWaitMs, LongestWaitMs));
+        } else {
+            QCoreApplication::processEvents();
+        }
+        QVERIFY2(player.play(line.words), qPrintable(line.words.join(QLatin1Char(' '))));
+    }
+    QTest::qWait(LongestWaitMs);
+
+    const SizeExchange &exchange = w.sizeExchange();
+    QCOMPARE(w.size(), *trace.endSize);
+    QCOMPARE(w.outerSize().windowManagerOwns, *trace.owns);
+    QVERIFY2(!exchange.awaitingAnswer(), "a request is left without an answer");
+    QCOMPARE(wm.requestsWhileButtonHeld, 0);
+    if (!trace.owns->any()) {
+        // A size of the program's own keeps width minus height.
+        test::CardsFView v(w);
+        QCOMPARE(v.geometry().WinXsize, 3060.0 + v.geometry().WinYsize);
+    }
+}
+
+QTEST_MAIN(TestWindowManagerTraces)
+#include "tst_windowmanagertraces.moc"
