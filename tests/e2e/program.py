@@ -329,16 +329,6 @@ class SizeWatch:
     _STRUCTURE_NOTIFY_MASK = 1 << 17
     _CONFIGURE_NOTIFY = 22
 
-    class _ConfigureEvent(ctypes.Structure):
-        _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong),
-                    ("send_event", ctypes.c_int), ("display", ctypes.c_void_p),
-                    ("event", ctypes.c_ulong), ("window", ctypes.c_ulong),
-                    ("x", ctypes.c_int), ("y", ctypes.c_int),
-                    ("width", ctypes.c_int), ("height", ctypes.c_int)]
-
-    class _Event(ctypes.Union):
-        _fields_ = [("type", ctypes.c_int), ("pad", ctypes.c_long * 24)]
-
     def __init__(self, wid):
         x = self._x = ctypes.CDLL("libX11.so.6")
         x.XOpenDisplay.restype = ctypes.c_void_p
@@ -359,12 +349,12 @@ class SizeWatch:
         x.XSync(self._display, 0)
 
     def update(self):
-        event = self._Event()
+        event = wmtrace.Event()
         while self._x.XPending(self._display):
             self._x.XNextEvent(self._display, ctypes.byref(event))
             if event.type == self._CONFIGURE_NOTIFY:
                 e = ctypes.cast(ctypes.byref(event),
-                                ctypes.POINTER(self._ConfigureEvent)).contents
+                                ctypes.POINTER(wmtrace.ConfigureEvent)).contents
                 if e.window == self._wid:
                     self.sizes.append((e.width, e.height))
         return self.sizes

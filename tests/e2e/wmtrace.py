@@ -39,7 +39,9 @@ _STATES = {
 }
 
 
-class _ConfigureEvent(ctypes.Structure):
+# Xlib's XConfigureEvent and XEvent, as far as they are read here and by
+# program.SizeWatch.
+class ConfigureEvent(ctypes.Structure):
     _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong),
                 ("send_event", ctypes.c_int), ("display", ctypes.c_void_p),
                 ("event", ctypes.c_ulong), ("window", ctypes.c_ulong),
@@ -53,7 +55,7 @@ class _PropertyEvent(ctypes.Structure):
                 ("window", ctypes.c_ulong), ("atom", ctypes.c_ulong)]
 
 
-class _Event(ctypes.Union):
+class Event(ctypes.Union):
     _fields_ = [("type", ctypes.c_int), ("pad", ctypes.c_long * 24)]
 
 
@@ -146,7 +148,7 @@ class TraceRecorder(threading.Thread):
         return bool(mask.value & _BUTTONS)
 
     def run(self):
-        event = _Event()
+        event = Event()
         while not self._stopping.is_set():
             while self._x.XPending(self._display) and not self._stopping.is_set():
                 self._x.XNextEvent(self._display, ctypes.byref(event))
@@ -162,7 +164,7 @@ class TraceRecorder(threading.Thread):
         if event.type == _DESTROY_NOTIFY:
             self._stopping.set()
         elif event.type == _CONFIGURE_NOTIFY:
-            e = ctypes.cast(ctypes.byref(event), ctypes.POINTER(_ConfigureEvent)).contents
+            e = ctypes.cast(ctypes.byref(event), ctypes.POINTER(ConfigureEvent)).contents
             if e.window == self._wid:
                 self._note(f"configure {e.width}x{e.height}", at)
         elif event.type == _PROPERTY_NOTIFY:
