@@ -650,9 +650,19 @@ class ProgramTestCase(unittest.TestCase):
     def tearDown(self):
         # Runs before the cleanups end the program, so the failure is still
         # on the screen.
-        outcome = getattr(self, "_outcome", None)
-        if outcome is not None and not outcome.success:
+        if self._has_failed():
             self.report_failure("failed")
+
+    def _has_failed(self):
+        """Whether this test, or one of its subtests, has failed so far.
+        unittest's own flag reads as a success again inside tearDown (from
+        Python 3.11 on), so the result's lists are asked instead."""
+        outcome = getattr(self, "_outcome", None)
+        result = getattr(outcome, "result", None)
+        if result is None:
+            return False
+        return any(getattr(test, "test_case", test) is self
+                   for test, _ in (*result.errors, *result.failures))
 
     def report_failure(self, label):
         """Keeps the screen as <case>-<label>.png, ends the program and shows
