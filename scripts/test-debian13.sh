@@ -87,6 +87,8 @@ tree_pids() {
 
 cleanup() {
     local pids i m
+    # A TERM now would end the cleanup half-way and leave the tree mounted.
+    trap '' INT TERM
     for i in 1 2 3 4 5 6 7 8 9 10; do
         mapfile -t pids < <(tree_pids)
         [ ${#pids[@]} -eq 0 ] && break
