@@ -118,6 +118,15 @@ void TestSizeNegotiation::eachEventMovesThePhaseAsTheTableSays_data()
                   configure(QSize(700, 420), true, Phase::Dragging, Outcome::Wait),
                   settle(Settled, true, Phase::Dragging, Outcome::Wait),
                   quiet(true, Phase::Dragging, Outcome::Wait),
+                  quiet(false, Phase::Asked, Outcome::Ask),
+                  configure(Settled, false, Phase::Idle, Outcome::Rounded)};
+    // mutter under load: the button is up and the window has been quiet,
+    // and the drag's last steps are still on their way.
+    QTest::newRow("a drag's late step after its request is no refusal for good")
+        << Script{configure(QSize(640, 400), true, Phase::Dragging, Outcome::Wait),
+                  settle(Settled, true, Phase::Dragging, Outcome::Wait),
+                  quiet(false, Phase::Asked, Outcome::Ask),
+                  configure(QSize(690, 420), false, Phase::Contested, Outcome::Wait),
                   quiet(false, Phase::Reasked, Outcome::Ask),
                   configure(Settled, false, Phase::Idle, Outcome::Rounded)};
     QTest::newRow("a drag that ends at the settled size asks nothing")
@@ -126,11 +135,11 @@ void TestSizeNegotiation::eachEventMovesThePhaseAsTheTableSays_data()
                   quiet(false, Phase::Idle, Outcome::Nothing)};
     QTest::newRow("a request made with the button held waits for the drag")
         << Script{settle(Settled, true, Phase::Dragging, Outcome::Wait),
-                  quiet(false, Phase::Reasked, Outcome::Ask)};
+                  quiet(false, Phase::Asked, Outcome::Ask)};
     QTest::newRow("an answer during the drag is a step of it")
         << Script{settle(Settled, false, Phase::Asked, Outcome::Ask),
                   configure(QSize(700, 420), true, Phase::Dragging, Outcome::Wait),
-                  quiet(false, Phase::Reasked, Outcome::Ask)};
+                  quiet(false, Phase::Asked, Outcome::Ask)};
     // A tiling window manager answers every request with its tile.
     QTest::newRow("a tile answered twice is a refusal")
         << Script{settle(Settled, false, Phase::Asked, Outcome::Ask),

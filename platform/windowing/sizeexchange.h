@@ -51,7 +51,8 @@ namespace orvessa {
 //                    | configured elsewhere                     | Idle      | - (the program's)
 //  Asked, Dragging,  | quiet, button held                       | Dragging  | wait for quiet
 //    Contested       | quiet, no button, window at the target   | Idle      | -
-//                    | quiet, no button, elsewhere              | Reasked   | ask again
+//  Asked, Contested  | quiet, no button, elsewhere              | Reasked   | ask again
+//  Dragging          | quiet, no button, elsewhere              | Asked     | ask (10)
 //  Reasked           | quiet, button held                       | Dragging  | wait for quiet
 //                    | quiet, no button (asked twice, no answer)| Idle      | -
 //  Idle, Refused     | quiet                                    | (same)    | -
@@ -107,6 +108,10 @@ namespace orvessa {
 //  (9) Window managers drop the borders of a window maximized one way or
 //      full screen and put them back a little after: a frame that lost a
 //      side it had is that passing frame, not the window's own.
+//  (10) The first request after a drag, not a second one: a busy window
+//      manager (mutter under load) can still be working through the drag's
+//      last steps when the button is up and the window has been quiet, and
+//      a late step must not count as the second refusal.
 //
 // "Quiet" is the platform's: nothing configured, settled or asked for a
 // short moment; the program's own rules have no timer. "Settled" is what

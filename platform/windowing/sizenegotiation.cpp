@@ -122,7 +122,9 @@ SizeNegotiation::Step SizeNegotiation::quiet(const QSize &current, const ButtonQ
         m_phase = Phase::Idle;
         return Step::None;
     }
-    m_phase = Phase::Reasked;
+    // After a drag this is the first request; what comes back may still be
+    // one of the drag's own late steps.
+    m_phase = m_phase == Phase::Dragging ? Phase::Asked : Phase::Reasked;
     m_asked = m_target;
     return Step::Ask;
 }
