@@ -61,15 +61,36 @@ for group in "$@"; do
     esac
 done
 
-missing=()
-for pkg in "${want[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
-        missing+=("$pkg")
-    fi
-done
-# Drop duplicates while keeping the order.
-mapfile -t missing < <(printf '%s\n' "${missing[@]}" | awk 'NF && !seen[$0]++')
+find_missing() {
+    missing=()
+    for pkg in "${want[@]}"; do
+        if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
+            missing+=("$pkg")
+        fi
+    done
+    # Drop duplicates while keeping the order.
+    mapfile -t missing < <(printf '%s\n' "${missing[@]}" | awk 'NF && !seen[$0]++')
+}
 
+find_missing
+if [ ${#missing[@]} -eq 0 ]; then
+    exit 0
+fi
+
+# Two of our own runs at once (CI sets up Debian 12 while it makes the
+# Debian 13 tree) take turns here instead of one failing on apt's lock;
+# whatever the first installed, the second need not. Anything else holding
+# apt's lock (a desktop's unattended upgrades) is waited for as well.
+lockdir=/run/lock
+[ -d "$lockdir" ] && [ -w "$lockdir" ] || lockdir=${TMPDIR:-/tmp}
+lock=$lockdir/orvessa-tarot-install-deps.lock
+# Open to all, so that a user's run after root's can take it too.
+(umask 000 && : >>"$lock") 2>/dev/null || true
+if [ -r "$lock" ]; then
+    exec 9<"$lock"
+    flock 9
+fi
+find_missing
 if [ ${#missing[@]} -eq 0 ]; then
     exit 0
 fi
@@ -80,5 +101,6 @@ if [ "$(id -u)" -ne 0 ]; then
     sudo=(sudo)
 fi
 export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get update -qq
-"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+apt_wait=(-o DPkg::Lock::Timeout=900)
+"${sudo[@]}" apt-get "${apt_wait[@]}" update -qq
+"${sudo[@]}" apt-get "${apt_wait[@]}" install -y -qq --no-install-recommends "${missing[@]}"
