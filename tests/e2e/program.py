@@ -326,33 +326,19 @@ class SizeWatch:
     one to every client that asked, so none is missed here.
     """
 
-    _STRUCTURE_NOTIFY_MASK = 1 << 17
-    _CONFIGURE_NOTIFY = 22
-
     def __init__(self, wid):
-        x = self._x = ctypes.CDLL("libX11.so.6")
-        x.XOpenDisplay.restype = ctypes.c_void_p
-        x.XOpenDisplay.argtypes = [ctypes.c_char_p]
-        for name, args in (("XSelectInput", [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_long]),
-                           ("XSync", [ctypes.c_void_p, ctypes.c_int]),
-                           ("XPending", [ctypes.c_void_p]),
-                           ("XNextEvent", [ctypes.c_void_p, ctypes.c_void_p]),
-                           ("XCloseDisplay", [ctypes.c_void_p])):
-            getattr(x, name).argtypes = args
-        self._display = x.XOpenDisplay(None)
-        if not self._display:
-            raise RuntimeError("cannot open the display to watch the window's size")
+        self._x, self._display = wmtrace.open_display("watch the window's size")
         self._wid = int(wid)
         self.sizes = []  # (width, height) of the client area, in the order taken
-        x.XSelectInput(self._display, self._wid, self._STRUCTURE_NOTIFY_MASK)
+        self._x.XSelectInput(self._display, self._wid, wmtrace.STRUCTURE_NOTIFY_MASK)
         # Once the server has the request, no later size escapes us.
-        x.XSync(self._display, 0)
+        self._x.XSync(self._display, 0)
 
     def update(self):
         event = wmtrace.Event()
         while self._x.XPending(self._display):
             self._x.XNextEvent(self._display, ctypes.byref(event))
-            if event.type == self._CONFIGURE_NOTIFY:
+            if event.type == wmtrace.CONFIGURE_NOTIFY:
                 e = ctypes.cast(ctypes.byref(event),
                                 ctypes.POINTER(wmtrace.ConfigureEvent)).contents
                 if e.window == self._wid:

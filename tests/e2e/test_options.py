@@ -58,7 +58,6 @@ class Options(ProgramTestCase):
              "the start-up green again")
 
     def test_texture_tiles_the_window_and_white_clears_it(self):
-        p = self.program
         self.choose("Grass")
 
         def tiled(shot):

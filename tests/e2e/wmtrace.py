@@ -20,10 +20,10 @@ import time
 
 TRACES = os.environ.get("ORVESSA_E2E_TRACES", "")
 
-_STRUCTURE_NOTIFY_MASK = 1 << 17
+STRUCTURE_NOTIFY_MASK = 1 << 17
 _PROPERTY_CHANGE_MASK = 1 << 22
 _DESTROY_NOTIFY = 17
-_CONFIGURE_NOTIFY = 22
+CONFIGURE_NOTIFY = 22
 _PROPERTY_NOTIFY = 28
 _BUTTONS = 0x1F00  # Button1Mask to Button5Mask
 # The "tiled" bit of each edge in _GTK_EDGE_CONSTRAINTS.
@@ -59,6 +59,37 @@ class Event(ctypes.Union):
     _fields_ = [("type", ctypes.c_int), ("pad", ctypes.c_long * 24)]
 
 
+def open_display(purpose):
+    """libX11, each call the recorder and program.SizeWatch make typed, and
+    a connection of their own to the display; `purpose` names what it is
+    for when the display cannot be opened."""
+    x = ctypes.CDLL("libX11.so.6")
+    x.XOpenDisplay.restype = ctypes.c_void_p
+    x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x.XGetAtomName.restype = ctypes.c_void_p
+    x.XDefaultRootWindow.restype = ctypes.c_ulong
+    u = ctypes.c_uint
+    for name, args in (
+            ("XSelectInput", [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_long]),
+            ("XSync", [ctypes.c_void_p, ctypes.c_int]),
+            ("XPending", [ctypes.c_void_p]),
+            ("XNextEvent", [ctypes.c_void_p, ctypes.c_void_p]),
+            ("XGetAtomName", [ctypes.c_void_p, ctypes.c_ulong]),
+            ("XFree", [ctypes.c_void_p]),
+            ("XDefaultRootWindow", [ctypes.c_void_p]),
+            ("XQueryPointer", [ctypes.c_void_p, ctypes.c_ulong] + [ctypes.c_void_p] * 7),
+            ("XGetGeometry", [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_void_p,
+                              ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_int),
+                              ctypes.POINTER(u), ctypes.POINTER(u), ctypes.POINTER(u),
+                              ctypes.POINTER(u)]),
+            ("XCloseDisplay", [ctypes.c_void_p])):
+        getattr(x, name).argtypes = args
+    display = x.XOpenDisplay(None)
+    if not display:
+        raise RuntimeError(f"cannot open the display to {purpose}")
+    return x, display
+
+
 def _xprop(wid, name):
     out = subprocess.run(["xprop", "-id", str(wid), "-notype", name], capture_output=True,
                          text=True, timeout=10).stdout
@@ -91,36 +122,15 @@ class TraceRecorder(threading.Thread):
 
     def __init__(self, wid):
         super().__init__(daemon=True)
-        x = self._x = ctypes.CDLL("libX11.so.6")
-        x.XOpenDisplay.restype = ctypes.c_void_p
-        x.XOpenDisplay.argtypes = [ctypes.c_char_p]
-        x.XGetAtomName.restype = ctypes.c_void_p
-        x.XDefaultRootWindow.restype = ctypes.c_ulong
+        self._x, self._display = open_display("record a trace")
+        x = self._x
         u = ctypes.c_uint
-        for name, args in (
-                ("XSelectInput", [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_long]),
-                ("XSync", [ctypes.c_void_p, ctypes.c_int]),
-                ("XPending", [ctypes.c_void_p]),
-                ("XNextEvent", [ctypes.c_void_p, ctypes.c_void_p]),
-                ("XGetAtomName", [ctypes.c_void_p, ctypes.c_ulong]),
-                ("XFree", [ctypes.c_void_p]),
-                ("XDefaultRootWindow", [ctypes.c_void_p]),
-                ("XQueryPointer", [ctypes.c_void_p, ctypes.c_ulong] + [ctypes.c_void_p] * 7),
-                ("XGetGeometry", [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_void_p,
-                                  ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_int),
-                                  ctypes.POINTER(u), ctypes.POINTER(u), ctypes.POINTER(u),
-                                  ctypes.POINTER(u)]),
-                ("XCloseDisplay", [ctypes.c_void_p])):
-            getattr(x, name).argtypes = args
-        self._display = x.XOpenDisplay(None)
-        if not self._display:
-            raise RuntimeError("cannot open the display to record a trace")
         self._wid = int(wid)
         self._root = x.XDefaultRootWindow(self._display)
         self._stopping = threading.Event()
         self._start = time.monotonic()
         self.lines = []
-        x.XSelectInput(self._display, self._wid, _STRUCTURE_NOTIFY_MASK | _PROPERTY_CHANGE_MASK)
+        x.XSelectInput(self._display, self._wid, STRUCTURE_NOTIFY_MASK | _PROPERTY_CHANGE_MASK)
         x.XSync(self._display, 0)
         # What the window stands at when the recording begins.
         for name in _WATCHED:
@@ -163,7 +173,7 @@ class TraceRecorder(threading.Thread):
         at = self._now()
         if event.type == _DESTROY_NOTIFY:
             self._stopping.set()
-        elif event.type == _CONFIGURE_NOTIFY:
+        elif event.type == CONFIGURE_NOTIFY:
             e = ctypes.cast(ctypes.byref(event), ctypes.POINTER(ConfigureEvent)).contents
             if e.window == self._wid:
                 self._note(f"configure {e.width}x{e.height}", at)
