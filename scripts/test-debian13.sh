@@ -147,4 +147,18 @@ unshare --net --ipc --pid --fork --mount -- \
 status=0
 wait $! || status=$?
 echo "test-debian13: make ${targets[*]} in Debian 13 exited with $status"
+# The tree goes with the run: a failed run's test logs, screenshots and
+# screen reader logs are kept beside the checkout to look at.
+kept=$repo/build-debian13
+rm -rf "$kept"
+if [ "$status" -ne 0 ]; then
+    for build in build-test build-san; do
+        for part in Testing/Temporary tests/e2e; do
+            [ -d "$tree/src/$build/$part" ] || continue
+            mkdir -p "$kept/$build/$part"
+            cp -a "$tree/src/$build/$part/." "$kept/$build/$part/" || true
+        done
+    done
+    [ -d "$kept" ] && echo "test-debian13: the failed run's test output is kept in build-debian13/"
+fi
 exit "$status"

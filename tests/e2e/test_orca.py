@@ -36,6 +36,7 @@ class Orca(ProgramTestCase):
         self.reader = ScreenReader(os.environ, os.path.join(OUT, f"{self.case_name()}-orca.log"))
         self.addCleanup(self.reader.stop)
         self.reader.start()
+        self.before_window = self.reader.position()
         super().setUp()
 
     def press(self, key, heard, what):
@@ -46,7 +47,7 @@ class Orca(ProgramTestCase):
         self.wait_heard(mark, heard, f"{what}, after {key}")
         return mark
 
-    def wait_heard(self, mark, heard, what):
+    def wait_heard(self, mark, heard, what, timeout=SPEECH_TIMEOUT):
         """Waits until Orca's utterances since `mark`, joined, satisfy
         `heard`; returns them, one string each."""
         lines = []
@@ -55,7 +56,7 @@ class Orca(ProgramTestCase):
             lines[:] = self.reader.speech(mark)
             return heard(words(" ".join(lines)))
         try:
-            poll(said, SPEECH_TIMEOUT, what)
+            poll(said, timeout, what)
         except Exception:
             self.fail(f"Orca said {lines}, not {what}")
         return lines
@@ -72,6 +73,15 @@ class Orca(ProgramTestCase):
             elif time.monotonic() - since >= seconds:
                 return
         self.fail(f"Orca did not fall quiet within {timeout} s")
+
+    def activate_and_listen(self):
+        """Brings the window forward and, as a user does, waits to hear
+        where the keyboard is before the first key: Orca, slow to start on
+        a busy machine, may still be taking in the desktop when the window
+        comes up, and a key it misses is never spoken."""
+        self.program.activate()
+        self.wait_heard(self.before_window, lambda s: "Past card, face down" in s,
+                        "the Past slot, where the keyboard is", timeout=2 * SPEECH_TIMEOUT)
 
     def slot_view(self, index):
         """What the turned slot shows, as the program tells AT-SPI."""
@@ -115,9 +125,8 @@ class Orca(ProgramTestCase):
         return view
 
     def test_a_reading_by_the_keyboard_alone(self):
-        p = self.program
         start = self.reader.position()
-        p.activate()
+        self.activate_and_listen()
         self.press("Tab", lambda s: "Present card, face down" in s, "the Present slot")
 
         before_turn = self.reader.position()
@@ -170,8 +179,7 @@ class Orca(ProgramTestCase):
             self.assertNotIn(past["meaning"], words(line))
 
     def test_escape_steps_out_of_a_menu_to_its_entry_then_to_the_card(self):
-        p = self.program
-        p.activate()
+        self.activate_and_listen()
         self.press("Tab", lambda s: "Present card, face down" in s, "the Present slot")
         # What is said after the key's own echo, so that what the key
         # before said late is not taken for it.
