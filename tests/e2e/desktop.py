@@ -436,6 +436,7 @@ class ScreenReader(_Started):
     """
 
     SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: ?\{| voice=|$)", re.S)
+    LISTENING = re.compile(r"ORCA: Starting (ATSPI registry|Atspi main event loop)")
 
     def __init__(self, env, log_path, timeout=30):
         self.env = dict(env)
@@ -472,8 +473,11 @@ class ScreenReader(_Started):
         self._reader = threading.Thread(target=self._read, daemon=True)
         self._reader.start()
         self._spawn(["orca", "--replace", f"--debug-file={os.ttyname(self._slave)}"])
-        wait_for(lambda: any("Screen reader on" in s for s in self.speech()), self.timeout,
-                 "Orca to start")
+        # Orca 48 says it is on before it listens to anything, and then asks
+        # every application on the bus for the active window; only once its
+        # event loop runs is a window or a key heard. Orca 43 and 48 each
+        # log the start of that loop.
+        wait_for(lambda: self.logged(self.LISTENING), self.timeout, "Orca to listen")
         return self
 
     def _spawn(self, argv):
@@ -503,6 +507,11 @@ class ScreenReader(_Started):
         """Where the log stands now; speech() from here on is what follows."""
         with self._lock:
             return len(self._log)
+
+    def logged(self, pattern):
+        """Whether a line of the debug log so far matches `pattern`."""
+        with self._lock:
+            return any(pattern.search(line) for line in self._log)
 
     def speech(self, since=0, until=None):
         """The utterances logged from line `since` up to line `until`."""
