@@ -3,6 +3,7 @@
 
 // own
 #include "platform/windowing/sizeexchange.h"
+#include "platform/windowing/x11windowsystem.h"
 #include "support/cardsfview.h"
 #include "support/scriptedwindowsystem.h"
 #include "support/testwindow.h"
@@ -127,8 +128,7 @@ public:
                 m_window.showNormal();
             }
         } else if (kind == QLatin1String("edges") && words.size() == 2) {
-            // The "tiled" bit of each edge.
-            m_state.tiled = (words[1].toUInt() & 0x55U) != 0;
+            m_state.tiled = edgesTiled(words[1].toUInt());
             m_wm.setState(m_state);
         } else if (kind == QLatin1String("button") && words.size() == 2) {
             m_wm.buttonHeld = words[1] == QLatin1String("down");

@@ -67,7 +67,8 @@ Form::OuterSize Form::outerSize() const
     return {QSizeF(m_outerWidth, m_outerHeight),
             QSizeF((width() + frame.left() + frame.right()) * twipsPerPixelX(),
                    (height() + frame.top() + frame.bottom()) * twipsPerPixelY()),
-            sizeOwnershipFor(m_windowSystem->state(), m_exchange.refusedForGood())};
+            sizeOwnershipFor(m_windowSystem->state(), m_exchange.refusedForGood()),
+            sizeOwnershipFor(m_windowSystem->state(), m_exchange.keepsWindowManagerSize())};
 }
 
 void Form::setDesignSize(double width, double height)
@@ -229,8 +230,7 @@ void Form::takeFrame(const QMargins &frame)
     // The outer size stays what it was; only the part left for the window
     // inside the frame changes, so no resize pass runs for it.
     m_exchange.takingFrame();
-    perform(
-        m_exchange.settled(windowPixelsFor(m_outerWidth, m_outerHeight), size(), buttonQuery()));
+    settleAtAskedSize();
     m_exchange.frameTaken(size());
 }
 

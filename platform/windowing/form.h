@@ -54,13 +54,17 @@ public:
         // The sides the window manager owns: by its state, or by refusing
         // the size asked for for good.
         SizeOwnership windowManagerOwns;
+        // The sides the window keeps as the window manager gave them: those
+        // it owns, and those of an answer still to be confirmed as a
+        // refusal.
+        SizeOwnership windowManagerKeeps;
 
         // The size on the screen: as it stands on the sides the window
-        // manager owns, as asked on the others.
+        // keeps as given, as asked on the others.
         QSizeF onScreen() const
         {
-            return QSizeF(windowManagerOwns.width ? asItStands.width() : asked.width(),
-                          windowManagerOwns.height ? asItStands.height() : asked.height());
+            return QSizeF(windowManagerKeeps.width ? asItStands.width() : asked.width(),
+                          windowManagerKeeps.height ? asItStands.height() : asked.height());
         }
         // The width the window manager keeps, 0 where the width is the
         // program's. A resize pass lays the window out no wider.

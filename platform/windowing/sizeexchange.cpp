@@ -48,10 +48,13 @@ SizeExchange::Actions SizeExchange::follow(SizeNegotiation::Step step)
     return actions;
 }
 
-SizeExchange::Actions SizeExchange::follow(const SizeNegotiation::Verdict &verdict)
+SizeExchange::Actions SizeExchange::follow(const SizeNegotiation::Verdict &verdict,
+                                           const QSize &answer)
 {
     Actions actions;
-    m_roundedAnswer = verdict.rounded;
+    // Granted exactly, the window already has the size: no resize event
+    // is to come that the rounding could be forgotten at.
+    m_roundedAnswer = verdict.rounded && answer != m_laidOutAt;
     actions.waitForQuiet = verdict.step == SizeNegotiation::Step::WaitForQuiet;
     if (verdict.refused) {
         m_refusalToLayOut = true;
@@ -74,10 +77,7 @@ SizeExchange::Actions SizeExchange::configured(const QSize &size, bool afterRequ
     m_lateReport = m_negotiation.awaitingAnswer() && !afterRequest;
     const bool newSize = size != m_drawnFor;
     m_drawnFor = size;
-    Actions actions = follow(m_negotiation.configured(size, afterRequest, buttonHeld));
-    // Granted exactly, the window already has the size: no resize event
-    // is to come that the rounding could be forgotten at.
-    m_roundedAnswer = m_roundedAnswer && size != m_laidOutAt;
+    Actions actions = follow(m_negotiation.configured(size, afterRequest, buttonHeld), size);
     actions.waitForQuiet |= m_announcedFrame.has_value();
     actions.drawAgainLater = newSize;
     actions.followUp = true;
@@ -86,7 +86,8 @@ SizeExchange::Actions SizeExchange::configured(const QSize &size, bool afterRequ
 
 SizeExchange::Actions SizeExchange::resizedByPlatform(const QSize &size)
 {
-    return follow(m_negotiation.configured(size, /*afterRequest=*/true, [] { return false; }));
+    const auto noButtonHeld = [] { return false; };
+    return follow(m_negotiation.configured(size, /*afterRequest=*/true, noButtonHeld), size);
 }
 
 SizeExchange::Actions SizeExchange::followUpRefusal(const QSize &current)

@@ -65,8 +65,10 @@ namespace orvessa {
 //  ----------------------------------------------+-------------------------------------------
 //  configured to a size not drawn for yet        | draw again after a quiet moment (6)
 //  configured                                    | follow up once the event is through (7)
-//  a size the platform reports, where not every  | as configured after the request, no
-//    configure is (the frame-geometry fallback)  |   button held, without a follow-up
+//  a size the platform reports, where not every  | as answered after the request, no
+//    configure is (the frame-geometry fallback)  |   button held (the phase rows only): no
+//                                                |   draw-again (6), and a follow-up only
+//                                                |   to lay out a refusal
 //  follow-up, a refusal not laid out yet         | lay out the window's size again
 //  follow-up, window not at the configured size, | resize the widget to it; its resize event
 //    nothing asked, no pass running              |   lays it out
@@ -75,7 +77,8 @@ namespace orvessa {
 //  resized to the size laid out last             | - (forgets a rounding or refusal)
 //  resized, within a pixel of a rounded ask (3)  | take it as laid out, no pass
 //  resized elsewhere                             | lay it out
-//  restored from minimized                       | as resized
+//  a window state change, not minimized          | as resized, without the late-report
+//    (restored, maximized, back to normal)       |   check (2)
 //  a side owned by its state given back (5)      | wait 200 ms for the window manager's own
 //  the give-back wait ends, window as it was,    | lay out its size again, which asks for
 //    nothing asked, no side owned                |   the program's size as after a drag
@@ -155,9 +158,8 @@ public:
     // for a state and puts back a little after (9) count for the size the
     // window stands at, not for the size it asks for.
     QMargins frameShown() const { return m_frameShown; }
-    // How many resize passes have run, and whether one is running.
+    // How many resize passes have run.
     int passes() const { return m_passes; }
-    bool inPass() const { return m_depth > 0; }
 
     // The window is shown for the first time, at `current`.
     void shown(const QSize &current);
@@ -192,7 +194,7 @@ public:
 
 private:
     Actions follow(SizeNegotiation::Step step);
-    Actions follow(const SizeNegotiation::Verdict &verdict);
+    Actions follow(const SizeNegotiation::Verdict &verdict, const QSize &answer);
     Actions resizedTo(const QSize &current);
     Actions layOutAgain(const QSize &current);
 

@@ -19,10 +19,10 @@ class QWidget;
 namespace orvessa {
 
 // What a top-level window hears from the window system about its size,
-// in logical pixels. The facts (the window manager's state, the frame) are
-// kept from the events that change them, so asking for them costs nothing;
-// the one question that goes to the server as it is asked is whether a
-// pointer button is held.
+// in logical pixels. The window manager's state is kept from the events
+// that change it, so asking for it costs nothing, and the frame is told as
+// it changes; the one question that goes to the server as it is asked is
+// whether a pointer button is held.
 class WindowSystem : public QObject {
     Q_OBJECT
 public:

@@ -42,6 +42,11 @@ xcb_connection_t *x11Connection()
 
 } // namespace
 
+bool edgesTiled(std::uint32_t constraints)
+{
+    return (constraints & EdgeTiledBits) != 0;
+}
+
 bool X11WindowSystem::runsOnX11()
 {
     return x11Connection() != nullptr;
@@ -104,9 +109,8 @@ void X11WindowSystem::start()
         watchFrameGeometry();
         return;
     }
-    readFrame();
-    if (!m_frame.isNull()) {
-        emit frameChanged(m_frame);
+    if (const QMargins frame = readFrame(); !frame.isNull()) {
+        emit frameChanged(frame);
     }
 }
 
@@ -149,24 +153,23 @@ void X11WindowSystem::readEdges()
     m_state.tiled = false;
     if (reply && reply->format == 32 && xcb_get_property_value_length(reply.get()) >= 4) {
         const auto bits = *static_cast<const std::uint32_t *>(xcb_get_property_value(reply.get()));
-        m_state.tiled = (bits & EdgeTiledBits) != 0;
+        m_state.tiled = edgesTiled(bits);
     }
 }
 
-void X11WindowSystem::readFrame()
+QMargins X11WindowSystem::readFrame()
 {
     const xcb_get_property_cookie_t cookie =
         xcb_get_property(m_connection, 0, windowId(), m_frameExtents, XCB_ATOM_CARDINAL, 0, 4);
     Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(m_connection, cookie, nullptr));
     if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) < 16) {
-        m_frame = QMargins();
-        return;
+        return {};
     }
     // Left, right, top, bottom, in device pixels.
     const auto *v = static_cast<const std::uint32_t *>(xcb_get_property_value(reply.get()));
     const qreal ratio = m_window->devicePixelRatioF();
     const auto logical = [ratio](std::uint32_t value) { return qRound(value / ratio); };
-    m_frame = QMargins(logical(v[0]), logical(v[2]), logical(v[1]), logical(v[3]));
+    return {logical(v[0]), logical(v[2]), logical(v[1]), logical(v[3])};
 }
 
 void X11WindowSystem::lookAtFrame()
@@ -241,8 +244,7 @@ bool X11WindowSystem::nativeEventFilter(const QByteArray &eventType, void *messa
             const auto announce = [this] { emit stateChanged(); };
             QMetaObject::invokeMethod(this, announce, Qt::QueuedConnection);
         } else if (notify->atom == m_frameExtents && m_announcesFrame) {
-            readFrame();
-            emit frameChanged(m_frame);
+            emit frameChanged(readFrame());
         }
         break;
     }

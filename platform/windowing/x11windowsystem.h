@@ -26,6 +26,9 @@ namespace orvessa {
 // request (the size the window already had, which Qt by then no longer
 // believes). Where the window manager announces no frame, the frame is
 // read from the geometry as on other platforms.
+// Whether _GTK_EDGE_CONSTRAINTS with these bits has any edge tiled.
+bool edgesTiled(std::uint32_t constraints);
+
 class X11WindowSystem : public GeometryWindowSystem, public QAbstractNativeEventFilter {
     Q_OBJECT
 public:
@@ -54,7 +57,8 @@ private:
     std::uint32_t windowId() const;
     void readState();
     void readEdges();
-    void readFrame();
+    // The frame _NET_FRAME_EXTENTS gives, in logical pixels; none when unset.
+    QMargins readFrame();
     // Marks the point just before the program sends a size request: every
     // event carries the number of the last request of ours the server had
     // processed when it made the event.
@@ -72,7 +76,6 @@ private:
     bool m_announcesFrame = false;
     bool m_started = false;
     WindowManagerState m_state;
-    QMargins m_frame;
 };
 
 } // namespace orvessa
