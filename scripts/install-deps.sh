@@ -80,7 +80,9 @@ fi
 # Two of our own runs at once (CI sets up Debian 12 while it makes the
 # Debian 13 tree) take turns here instead of one failing on apt's lock;
 # whatever the first installed, the second need not. Anything else holding
-# apt's lock (a desktop's unattended upgrades) is waited for as well.
+# apt's locks (a desktop's unattended upgrades) is waited for as well: dpkg's
+# by apt itself, the package lists' (which apt does not wait for) by trying
+# the update again.
 lockdir=/run/lock
 [ -d "$lockdir" ] && [ -w "$lockdir" ] || lockdir=${TMPDIR:-/tmp}
 lock=$lockdir/orvessa-tarot-install-deps.lock
@@ -102,5 +104,12 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 export DEBIAN_FRONTEND=noninteractive
 apt_wait=(-o DPkg::Lock::Timeout=900)
-"${sudo[@]}" apt-get "${apt_wait[@]}" update -qq
+for attempt in 1 2 3 4 5 6; do
+    "${sudo[@]}" apt-get "${apt_wait[@]}" update -qq && break
+    if [ "$attempt" -eq 6 ]; then
+        exit 1
+    fi
+    echo "install-deps: apt-get update failed; trying again in 30 s" >&2
+    sleep 30
+done
 "${sudo[@]}" apt-get "${apt_wait[@]}" install -y -qq --no-install-recommends "${missing[@]}"

@@ -29,12 +29,24 @@ targets=("$@")
 [ ${#targets[@]} -eq 0 ] && targets=(test)
 
 # The mirror is the one this machine already uses, read from its own sources
-# file, so that the tree reaches what the host reaches.
+# files, so that the tree reaches what the host reaches: deb822 stanzas
+# (debian.sources) or one-line entries (sources.list, as the installer of
+# Debian 12 writes them).
 host_uri() {
+    local files=() f
+    for f in /etc/apt/sources.list.d/debian.sources /etc/apt/sources.list; do
+        [ -r "$f" ] && files+=("$f")
+    done
+    [ ${#files[@]} -eq 0 ] && return 0
     awk -v want="$1" '
         /^URIs:/ { uri = $2 }
         /^Suites:/ { for (i = 2; i <= NF; i++) if ($i ~ want) found = uri }
-        END { if (found) print found }' /etc/apt/sources.list.d/debian.sources
+        /^deb[ \t]/ {
+            i = 2
+            if ($i ~ /^\[/) { while (i < NF && $i !~ /\]$/) i++; i++ }
+            if ($(i + 1) ~ want) found = $i
+        }
+        END { if (found) print found }' "${files[@]}"
 }
 
 make_base() {
@@ -42,7 +54,7 @@ make_base() {
     uri=$(host_uri '^[a-z]+$')
     security=$(host_uri '-security$')
     if [ -z "$uri" ]; then
-        echo "test-debian13: no mirror in /etc/apt/sources.list.d/debian.sources" >&2
+        echo "test-debian13: no Debian mirror in the host's apt sources" >&2
         exit 2
     fi
     tmp=$cache/base.new
@@ -71,7 +83,9 @@ flock 9
 flock -u 9
 
 tree=$(mktemp -d "$cache/run.XXXXXX")
-mounts=(proc dev dev/pts sys var/cache/apt/archives)
+mounts=(proc dev dev/pts dev/shm sys var/cache/apt/archives)
+# findmnt writes a blank in a mount point as \x20.
+tree_listed=${tree// /\\x20}
 
 # Every process whose root is the tree: the D-Bus and AT-SPI daemons a test
 # starts outlive it.
@@ -105,9 +119,9 @@ cleanup() {
     done
     # Never remove a tree with anything still mounted inside: /dev bound in
     # would take the host's device nodes with it.
-    if findmnt -rn -o TARGET | grep -qF "$tree"; then
+    if findmnt -rn -o TARGET | grep -qF -- "$tree_listed"; then
         echo "test-debian13: mounts left under $tree; not removing it" >&2
-        findmnt -rn -o TARGET | grep -F "$tree" >&2
+        findmnt -rn -o TARGET | grep -F -- "$tree_listed" >&2
         return
     fi
     rm -rf --one-file-system "$tree"
@@ -120,15 +134,23 @@ cp /etc/resolv.conf "$tree/etc/resolv.conf"
 git clone -q --no-hardlinks "$repo" "$tree/src"
 git -C "$tree/src" checkout -q --detach "$(git -C "$repo" rev-parse HEAD)"
 
+# Where the host's mounts are shared (systemd makes them so), a bind of
+# /dev or /sys would join their peer group: a mount made in the tree would
+# show on the host too, and its unmount come back. As slaves they still see
+# the host's, and the host sees nothing of theirs. /dev/shm is a tmpfs of
+# the tree's own, so nothing left there outlives the run.
 mount -t proc proc "$tree/proc"
 mount --bind /dev "$tree/dev"
+mount --make-rslave "$tree/dev"
 mount --bind /dev/pts "$tree/dev/pts"
+mount -t tmpfs -o mode=1777,nosuid,nodev tmpfs "$tree/dev/shm"
 mount --bind /sys "$tree/sys"
+mount --make-rslave "$tree/sys"
 mount --bind "$archives" "$tree/var/cache/apt/archives"
 
+in_tree=(chroot "$tree" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root)
 inside() {
-    chroot "$tree" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root \
-        sh -c "cd /src && $1"
+    "${in_tree[@]}" sh -c "cd /src && $1"
 }
 
 # The packages come over the network; the tests then run in a network of
@@ -137,16 +159,21 @@ inside() {
 # host's, whatever numbers both choose. They see only their own processes
 # too: `orca --replace` ends every Orca of its user that it finds, and the
 # host may be running the suite's Orca test at the same time.
-inside "bash scripts/install-deps.sh test"
+#
+# Two runs at once share the downloads, whose folder apt locks without
+# waiting: they take turns at the install. Nothing in the tree keeps the
+# lock open.
+flock 9
+inside "bash scripts/install-deps.sh test" 9>&-
+flock -u 9
 # In the background, so that a TERM is acted on at once: the trap then ends
 # everything in the tree.
 unshare --net --ipc --pid --fork --mount -- \
     sh -c 'ip link set lo up && mount -t proc proc "$0/proc" && exec "$@"' "$tree" \
-    chroot "$tree" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root \
-    sh -c "cd /src && make ${targets[*]}" &
+    "${in_tree[@]}" sh -c "cd /src && make ${targets[*]}" 9>&- &
 status=0
 wait $! || status=$?
-echo "test-debian13: make ${targets[*]} in Debian 13 exited with $status"
+echo "test-debian13: make ${targets[*]} in Debian 13 exited with $status after ${SECONDS} s"
 # The tree goes with the run: a failed run's test logs, screenshots and
 # screen reader logs are kept beside the checkout to look at.
 kept=$repo/build-debian13

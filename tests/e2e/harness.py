@@ -116,7 +116,8 @@ def main():
     parser.add_argument("--user", help="run the desktop and the program as this ordinary user")
     parser.add_argument("--traces", metavar="FOLDER",
                         help="record what the window manager tells the program's window, as "
-                             "one trace per case (wmtrace.py)")
+                             "one trace per script, or per case named with wmtrace.named "
+                             "(wmtrace.py)")
     parser.add_argument("scripts", nargs="+")
     args = parser.parse_args()
     deadline = time.monotonic() + args.deadline

@@ -186,8 +186,10 @@ class Orca(ProgramTestCase):
         after_escape = re.compile(r"\bescape\b(.*)", re.I)
 
         def heard_after_escape(what):
-            return lambda s: bool(re.search(what, after_escape.search(s).group(1))) \
-                if after_escape.search(s) else False
+            def heard(s):
+                said = after_escape.search(s)
+                return bool(said and re.search(what, said.group(1)))
+            return heard
 
         # Opened by F10, the File menu has nothing highlighted; Escape closes
         # it and leaves the keyboard on File in the bar, and only there.

@@ -293,15 +293,4 @@ def keep(case, recorder):
     recorder.desktop = desktop
     recorder.versions = _versions(desktop)
 
-    case.addCleanup(lambda: recorder.stop(passed=not _failed(case)))
-
-
-def _failed(case):
-    """Whether `case`, or one of its subtests, has failed so far. (Its
-    outcome's success flag starts afresh for each part of a case, the
-    cleanups included.)"""
-    result = getattr(getattr(case, "_outcome", None), "result", None)
-    if result is None:
-        return False
-    return any(test is case or getattr(test, "test_case", None) is case
-               for test, _ in [*result.failures, *result.errors])
+    case.addCleanup(lambda: recorder.stop(passed=not case._has_failed()))
