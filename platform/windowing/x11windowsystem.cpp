@@ -224,7 +224,7 @@ bool X11WindowSystem::nativeEventFilter(const QByteArray &eventType, void *messa
     if (eventType != "xcb_generic_event_t" || !m_window->testAttribute(Qt::WA_WState_Created)) {
         return false;
     }
-    const auto window = static_cast<xcb_window_t>(windowId());
+    const xcb_window_t window = windowId();
     const auto *event = static_cast<const xcb_generic_event_t *>(message);
     switch (event->response_type & 0x7f) {
     case XCB_PROPERTY_NOTIFY: {
