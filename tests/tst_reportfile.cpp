@@ -468,6 +468,9 @@ void TestReportFile::replaceKeepsTheReportsOwner()
 
     QCOMPARE(contentOf(filePath()), f.reportBytes());
     QCOMPARE(m_dir->entries(), QStringList{FileName});
+    // Read and written through one open: no other file can take the name
+    // between the two.
+    QCOMPARE(std::count(f.disk.opened.begin(), f.disk.opened.end(), name.toStdString()), 1);
     struct stat info = {};
     QVERIFY(::stat(name.constData(), &info) == 0);
     QCOMPARE(info.st_uid, owner);
