@@ -85,11 +85,6 @@ const QByteArray PriestessMeaning =
     "t yet explain. Half the scroll was hidden. What you read of it was "
     "enough.";
 
-QStringList entries(const QDir &dir)
-{
-    return dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
-}
-
 // Lowers the file-size limit of this process for one scope. With SIGXFSZ
 // ignored, a write across the limit comes back short and the next one fails
 // with EFBIG, whoever runs the test: the limit binds root as well. Only the
@@ -339,7 +334,7 @@ void TestReport::failedSaveKeepsTheOldFileAndTellsTheUser()
     } else if (!before.isNull()) {
         putFile(filePath(), before);
     }
-    const QStringList entriesBefore = entries(here);
+    const QStringList entriesBefore = m_dir->entries();
 
     test::TestWindow t;
     CardsF &w = *t.window;
@@ -359,7 +354,7 @@ void TestReport::failedSaveKeepsTheOldFileAndTellsTheUser()
 
     // Nothing lost: the old content, the folder's listing (no temporary file
     // left behind) and the reading, which went to the clipboard.
-    QCOMPARE(entries(here), entriesBefore);
+    QCOMPARE(m_dir->entries(), entriesBefore);
     if (directory) {
         QVERIFY(QFileInfo(filePath()).isDir());
         QCOMPARE(contentOf(here.filePath(FileName + QStringLiteral("/inside.txt"))),

@@ -69,12 +69,6 @@ const QByteArray ShortEarlierReport = "An earlier reading\r\n";
 // The id of the user and group nobody, who owns no file of the tests.
 constexpr unsigned NobodyId = 65534;
 
-QStringList entries(const QString &folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
-                                  QDir::Name);
-}
-
 QString reasonFor(int error)
 {
     return QString::fromLocal8Bit(std::strerror(error));
@@ -85,32 +79,6 @@ QString reasonFor(int error)
 const QByteArray Latin1Folder = "Lecture d\xe9j\xe0 faite";
 // The same name as a message box can show it.
 const QString Latin1FolderShown = QStringLiteral("Lecture d\uFFFDj\uFFFD faite");
-
-// A file's bytes by a name that need not be UTF-8; null when it is missing.
-QByteArray bytesOf(const QByteArray &name)
-{
-    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        return QByteArray();
-    }
-    QByteArray bytes("");
-    char chunk[4096];
-    ssize_t got = 0;
-    while ((got = ::read(fd, chunk, sizeof chunk)) > 0) {
-        bytes.append(chunk, qsizetype(got));
-    }
-    ::close(fd);
-    return bytes;
-}
-
-void putBytes(const QByteArray &name, const QByteArray &bytes)
-{
-    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    QVERIFY(fd >= 0);
-    const bool whole = ::write(fd, bytes.constData(), size_t(bytes.size())) == bytes.size();
-    QVERIFY(::close(fd) == 0);
-    QVERIFY(whole);
-}
 
 // Ends the test process should a save hang: a save must never wait on
 // what it finds at the report's name. The default action of the alarm
@@ -415,8 +383,7 @@ void TestReportFile::replaceKeepsPermissionsAndLinks()
     struct stat info = {};
     QVERIFY(::stat(QFile::encodeName(real).constData(), &info) == 0);
     QCOMPARE(info.st_mode & 0777, mode_t(0600));
-    QCOMPARE(entries(m_dir->filePath(QStringLiteral("notes"))),
-             QStringList{QStringLiteral("reading.txt")});
+    QCOMPARE(m_dir->entries("notes"), QStringList{QStringLiteral("reading.txt")});
 }
 
 void TestReportFile::linkToAFileYetToBeMadeIsFollowed_data()
@@ -468,6 +435,9 @@ void TestReportFile::replaceKeepsTheReportsOwner()
 
     QCOMPARE(contentOf(filePath()), f.reportBytes());
     QCOMPARE(m_dir->entries(), QStringList{FileName});
+    // Read and written through one open: no other file can take the name
+    // between the two.
+    QCOMPARE(std::count(f.disk.opened.begin(), f.disk.opened.end(), name.toStdString()), 1);
     struct stat info = {};
     QVERIFY(::stat(name.constData(), &info) == 0);
     QCOMPARE(info.st_uid, owner);
@@ -593,7 +563,7 @@ void TestReportFile::workingFolderNamedInAnyBytes()
         QVERIFY(::symlink(report.constData(), link.constData()) == 0);
     }
     if (!before.isNull()) {
-        putBytes(report, before);
+        putFile(report, before);
     }
     const QStringList entriesBefore = m_dir->entries();
 
@@ -611,7 +581,7 @@ void TestReportFile::workingFolderNamedInAnyBytes()
         QVERIFY(f.stand.messages.shown.empty());
         QVERIFY(f.dialog->isHidden());
         const QByteArray kept = button == Append ? before : QByteArray();
-        QCOMPARE(bytesOf(report), kept + f.reportBytes());
+        QCOMPARE(contentOf(report), kept + f.reportBytes());
         QStringList entriesAfter = entriesBefore;
         if (before.isNull()) {
             entriesAfter << FileName;
@@ -621,7 +591,7 @@ void TestReportFile::workingFolderNamedInAnyBytes()
     }
     // Undone as in any folder, and the message names the folder as far as
     // it can be shown.
-    QCOMPARE(bytesOf(report), before);
+    QCOMPARE(contentOf(report), before);
     QCOMPARE(m_dir->entries(), entriesBefore);
     QCOMPARE(int(f.stand.messages.shown.size()), 1);
     const QStringList lines = f.stand.messages.shown[0].text.split(QStringLiteral("\r\n"));

@@ -21,6 +21,7 @@ public:
     virtual int open(const char *path, int flags, mode_t mode) = 0;
     virtual ssize_t read(int fd, void *data, size_t size) = 0;
     virtual ssize_t write(int fd, const void *data, size_t size) = 0;
+    virtual off_t lseek(int fd, off_t offset, int whence) = 0;
     // fcntl(2) with an int argument: F_GETFL, F_SETFL.
     virtual int fcntl(int fd, int command, int argument) = 0;
     virtual int fsync(int fd) = 0;

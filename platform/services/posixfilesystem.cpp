@@ -26,6 +26,11 @@ ssize_t PosixFileSystem::write(int fd, const void *data, size_t size)
     return ::write(fd, data, size);
 }
 
+off_t PosixFileSystem::lseek(int fd, off_t offset, int whence)
+{
+    return ::lseek(fd, offset, whence);
+}
+
 int PosixFileSystem::fcntl(int fd, int command, int argument)
 {
     return ::fcntl(fd, command, argument);

@@ -14,6 +14,7 @@ public:
     int open(const char *path, int flags, mode_t mode) override;
     ssize_t read(int fd, void *data, size_t size) override;
     ssize_t write(int fd, const void *data, size_t size) override;
+    off_t lseek(int fd, off_t offset, int whence) override;
     int fcntl(int fd, int command, int argument) override;
     int fsync(int fd) override;
     int close(int fd) override;

@@ -15,6 +15,7 @@
 #include <fcntl.h>
 #include <optional>
 #include <unistd.h>
+#include <utility>
 
 // Every situation a save meets, the route it takes and what the user is
 // told. Each route is one function below, chosen by `append()` or
@@ -32,6 +33,9 @@
 //                                    whose open fails
 // someone else's, writable for us    appendToReport      replaceInPlace, so   nothing
 //                                                        it stays theirs
+//   ... but not readable for us      appendToReport      replaceInPlace,      Append: nothing;
+//                                                        whose open fails     Replace: "Permission
+//                                                                             denied"
 // the user's, in a group of its own  appendToReport      replaceByRename      nothing
 //                                                        gives way to
 //                                                        replaceInPlace
@@ -42,6 +46,14 @@
 //                                    whose open fails    gives way to
 //                                                        createReport, whose
 //                                                        open fails
+// a file appearing at the name       createReport gives  replaceByRename's    nothing; where
+//   after it was looked for          way to              rename goes over     createReport finds
+//                                    appendToReport      it; where the        it: "File exists"
+//                                                        folder refused the
+//                                                        temporary file or
+//                                                        the rename,
+//                                                        createReport's open
+//                                                        finds it
 // a link, but for a planted one      the row of the file at its end, reached link by link; the
 //                                    link stays a link
 // a planted link: another user's,    refused             refused              "Permission denied;
@@ -50,16 +62,23 @@
 //                                                                             made ..."
 // links nested too deep, or a loop   refused             refused              "Too many levels of
 //                                                                             symbolic links"
+// a link that went, or changed for   refused             refused              "Input/output
+//   a longer one or for no link,                                              error"
+//   between its lstat and readlink
 // a folder where the report should   refused             refused              "Is a directory"
 //   be, or a link to one
 // a report name that is not a        refused, never      refused, never       "It is a named pipe,
 //   regular file: a named pipe, a    opened              opened               not a regular file"
 //   device, a socket, or a link to                                            (a device, a socket;
 //   one                                                                       "a link to ...")
-//   ... swapped for one after it     the open neither waits nor follows, and  the same; Append
-//   was looked at                    what it opened is refused                to a pipe nobody
-//                                                                             reads: "No such
-//                                                                             device or address"
+//   ... swapped for one after it     appendToReport:     replaceInPlace: the  the same; Append
+//   was looked at                    the open neither    same;                to a pipe nobody
+//                                    waits nor follows,  replaceByRename      reads: "No such
+//                                    and what it opened  opens nothing        device or address";
+//                                    is refused          there, and its       replaceByRename:
+//                                                        rename puts the      nothing
+//                                                        report in the place
+//                                                        of what came
 // a working folder whose name is     every row above: names are bytes, and    the path, with a
 //   not UTF-8                        relative ones are taken from the         "\uFFFD" for each
 //                                    working folder by the system             byte it cannot show
@@ -77,6 +96,9 @@
 // (u) The new report has taken the earlier one's place, which cannot be
 //     undone: the message says "The reading was written to the file" and
 //     that the disk did not confirm it, not that the file was left as it was.
+//
+// A report that may be written but not read fails so wherever Replace
+// writes in place, not only someone else's.
 //
 // An undo that fails too adds its own words to the reason ("; the earlier
 // content of the file could not be put back", and the like).
@@ -117,7 +139,7 @@ Outcome failedWith(int error)
 struct Target {
     QByteArray name; // the file at the end of the links
     bool exists = false;
-    struct stat info = {}; // what is there, when it exists; never a link
+    struct stat info = {}; // what is there: valid only when it exists
     bool throughLink = false;
     int error = 0;        // why the links are not followed
     bool planted = false; // stopped at a link that someone else planted
@@ -139,15 +161,18 @@ QByteArray folderOf(const QByteArray &name)
 // system's fs.protected_symlinks refuses such links to the calls that
 // follow them itself; links resolved here get the same rule. The folder's
 // owner could change the folder anyway, so a link of theirs is followed.
-int plantedLink(FileSystem &fs, const QByteArray &link, const struct stat &linkInfo)
+// 0 for a link that may be followed, else the errno to refuse it with:
+// EACCES and `planted` set for a planted link, or why its folder could not
+// be looked at, `planted` left false.
+int linkRefused(FileSystem &fs, const QByteArray &link, const struct stat &linkInfo, bool &planted)
 {
+    planted = false;
     struct stat folder = {};
     if (fs.stat(folderOf(link).constData(), &folder) != 0) {
         return errno;
     }
     const bool shared = (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH);
-    const bool planted =
-        shared && linkInfo.st_uid != ::geteuid() && linkInfo.st_uid != folder.st_uid;
+    planted = shared && linkInfo.st_uid != ::geteuid() && linkInfo.st_uid != folder.st_uid;
     return planted ? EACCES : 0;
 }
 
@@ -186,9 +211,9 @@ Target lookUp(FileSystem &fs, const QByteArray &name)
             target.exists = true;
             return target;
         }
-        if (const int error = plantedLink(fs, target.name, target.info); error != 0) {
+        if (const int error = linkRefused(fs, target.name, target.info, target.planted);
+            error != 0) {
             target.error = error;
-            target.planted = error == EACCES;
             return target;
         }
         target.name = linkTarget(fs, target.name, target.info);
@@ -238,8 +263,8 @@ std::optional<Outcome> refusedAtOnce(const Target &target)
 }
 
 // A descriptor on the regular file that is there already, or -1 with
-// `failed` saying why. `accessMode` is O_RDONLY, O_WRONLY or O_WRONLY |
-// O_APPEND. What was opened is looked at again, since the file may have
+// `failed` saying why. `accessMode` is O_WRONLY, O_WRONLY | O_APPEND or
+// O_RDWR. What was opened is looked at again, since the file may have
 // been swapped since it was first looked at; the writes then wait for the
 // disk as usual, which not every file system does for a non-blocking
 // descriptor.
@@ -251,20 +276,21 @@ int openExisting(FileSystem &fs, const QByteArray &name, int accessMode, struct 
         failed = failedWith(errno);
         return -1;
     }
-    int error = fs.fstat(fd, &opened) == 0 ? 0 : errno;
-    if (error == 0 && !S_ISREG(opened.st_mode)) {
+    // The reason is taken before the close, which may change errno.
+    const auto refuse = [&](Outcome reason) {
         fs.close(fd);
-        failed = notRegular(opened.st_mode, false);
+        failed = std::move(reason);
         return -1;
+    };
+    if (fs.fstat(fd, &opened) != 0) {
+        return refuse(failedWith(errno));
     }
-    const int flags = error == 0 ? fs.fcntl(fd, F_GETFL, 0) : -1;
-    if (error == 0 && (flags < 0 || fs.fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0)) {
-        error = errno;
+    if (!S_ISREG(opened.st_mode)) {
+        return refuse(notRegular(opened.st_mode, false));
     }
-    if (error != 0) {
-        fs.close(fd);
-        failed = failedWith(error);
-        return -1;
+    const int flags = fs.fcntl(fd, F_GETFL, 0);
+    if (flags < 0 || fs.fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        return refuse(failedWith(errno));
     }
     return fd;
 }
@@ -430,26 +456,25 @@ Outcome appendToReport(FileSystem &fs, const Target &target, const QByteArray &b
 // Writes the report over an existing one in place, with the earlier bytes
 // kept in memory and put back should that write fail: for a report whose
 // owner or group a rename would change, or whose folder will not have the
-// rename.
+// rename. The file is opened once, for reading and writing, so what is
+// written is the file that was read.
 Outcome replaceInPlace(FileSystem &fs, const Target &target, const QByteArray &bytes)
 {
-    // Read first, so that a write that fails part-way can be undone.
     struct stat opened = {};
     Outcome failed;
-    int fd = openExisting(fs, target.name, O_RDONLY, opened, failed);
+    const int fd = openExisting(fs, target.name, O_RDWR, opened, failed);
     if (fd < 0) {
         return failed;
     }
+    // Read first, so that a write that fails part-way can be undone.
     QByteArray earlier;
     int error = readAll(fs, fd, earlier);
-    fs.close(fd);
-    if (error != 0) {
-        return failedWith(error);
+    if (error == 0 && fs.lseek(fd, 0, SEEK_SET) != 0) {
+        error = errno;
     }
-
-    fd = openExisting(fs, target.name, O_WRONLY, opened, failed);
-    if (fd < 0) {
-        return failed;
+    if (error != 0) {
+        fs.close(fd);
+        return failedWith(error);
     }
     bool touched = false;
     error = writeAll(fs, fd, bytes, touched);

@@ -11,6 +11,7 @@
 
 // std
 #include <dirent.h>
+#include <fcntl.h>
 #include <ftw.h>
 #include <stdio.h>
 #include <sys/stat.h>
@@ -56,40 +57,61 @@ QString ScratchFolder::nativePath(const QString &name) const
     return QDir::toNativeSeparators(QDir::current().absoluteFilePath(name));
 }
 
-QStringList ScratchFolder::entries() const
+QStringList ScratchFolder::entries(const QByteArray &folder) const
 {
     // Read from the system as bytes: Qt's listing starts from the folder's
     // full path, which a name that is not UTF-8 does not survive.
     QStringList names;
-    DIR *folder = ::opendir(".");
-    if (!folder) {
-        return {QStringLiteral("(the working directory cannot be read)")};
+    DIR *listing = ::opendir(folder.constData());
+    if (!listing) {
+        return {QStringLiteral("(the folder %1 cannot be read)").arg(QFile::decodeName(folder))};
     }
-    while (const dirent *entry = ::readdir(folder)) {
+    while (const dirent *entry = ::readdir(listing)) {
         const QByteArray name = entry->d_name;
         if (name != "." && name != "..") {
             names << QFile::decodeName(name);
         }
     }
-    ::closedir(folder);
+    ::closedir(listing);
     names.sort();
     return names;
 }
 
-QByteArray contentOf(const QString &path)
+QByteArray contentOf(const QByteArray &name)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
         return QByteArray();
     }
-    return file.readAll();
+    // Empty but not null: the file is there.
+    QByteArray bytes("");
+    char chunk[4096];
+    ssize_t got = 0;
+    while ((got = ::read(fd, chunk, sizeof chunk)) > 0) {
+        bytes.append(chunk, qsizetype(got));
+    }
+    ::close(fd);
+    return got < 0 ? QByteArray() : bytes;
+}
+
+QByteArray contentOf(const QString &path)
+{
+    return contentOf(QFile::encodeName(path));
+}
+
+void putFile(const QByteArray &name, const QByteArray &bytes)
+{
+    // Made as Qt makes a file: readable and writable for all the umask allows.
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    QVERIFY(fd >= 0);
+    const bool whole = ::write(fd, bytes.constData(), size_t(bytes.size())) == bytes.size();
+    QVERIFY(::close(fd) == 0);
+    QVERIFY(whole);
 }
 
 void putFile(const QString &path, const QByteArray &bytes)
 {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
+    putFile(QFile::encodeName(path), bytes);
 }
 
 } // namespace orvessa::test

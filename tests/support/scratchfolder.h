@@ -34,8 +34,9 @@ public:
     QString filePath(const QString &name) const { return QDir(path()).filePath(name); }
     // The path a message box shows for a file here.
     QString nativePath(const QString &name) const;
-    // Every name in the working directory, hidden ones too, sorted.
-    QStringList entries() const;
+    // Every name in a folder, the working directory unless told, hidden
+    // ones too, sorted. `folder` is bytes, relative to the working directory.
+    QStringList entries(const QByteArray &folder = ".") const;
 
 private:
     QString m_savedCwd;
@@ -44,9 +45,13 @@ private:
     bool m_ready = false;
 };
 
-// What a file holds: its bytes, or a null array when it is missing.
+// What a file holds: its bytes, or a null array when it is missing or
+// cannot be read. The name is bytes, as the system has it: it need not be
+// UTF-8.
+QByteArray contentOf(const QByteArray &name);
 QByteArray contentOf(const QString &path);
 // Writes a file for a test to find, failing the test when it cannot.
+void putFile(const QByteArray &name, const QByteArray &bytes);
 void putFile(const QString &path, const QByteArray &bytes);
 
 } // namespace orvessa::test
