@@ -32,12 +32,8 @@ PictureCache &PictureCache::shared()
     return cache;
 }
 
-QImage PictureCache::kept(const Key &key, const std::function<QImage()> &make)
+QImage PictureCache::keep(const Key &key, const QImage &made)
 {
-    if (const QImage *picture = m_pictures.object(key)) {
-        return *picture;
-    }
-    QImage made = make();
     m_pictures.insert(key, new QImage(made), 1);
     return made;
 }
@@ -54,12 +50,6 @@ QImage PictureCache::scaled(const QImage &picture, const QSize &size, bool mirro
         scaled.setDevicePixelRatio(1.0);
         return scaled;
     });
-}
-
-QImage PictureCache::framed(const QImage &picture, const QRect &part, const FrameColours &colours,
-                            const std::function<QImage()> &frame)
-{
-    return kept({picture.cacheKey(), part, colours, true}, frame);
 }
 
 } // namespace orvessa

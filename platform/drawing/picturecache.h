@@ -11,7 +11,6 @@
 
 // std
 #include <array>
-#include <functional>
 
 namespace orvessa {
 
@@ -34,10 +33,14 @@ public:
     // The colours of a frame, which tell two framings of the same part
     // apart.
     using FrameColours = std::array<QRgb, 4>;
-    // The part of the picture with a frame round it, made by `frame` from
+    // The part of the picture with a frame round it, made by `frame()` from
     // the part when it is not kept.
+    template <typename Frame>
     QImage framed(const QImage &picture, const QRect &part, const FrameColours &colours,
-                  const std::function<QImage()> &frame);
+                  const Frame &frame)
+    {
+        return kept({picture.cacheKey(), part, colours, true}, frame);
+    }
 
 private:
     PictureCache();
@@ -54,7 +57,16 @@ private:
     };
     friend size_t qHash(const Key &key, size_t seed);
 
-    QImage kept(const Key &key, const std::function<QImage()> &make);
+    // The picture kept for the key, or else the one `make()` makes, kept
+    // from then on: a picture wanted again costs a look-up alone.
+    template <typename Make> QImage kept(const Key &key, const Make &make)
+    {
+        if (const QImage *picture = m_pictures.object(key)) {
+            return *picture;
+        }
+        return keep(key, make());
+    }
+    QImage keep(const Key &key, const QImage &made);
 
     QCache<Key, QImage> m_pictures;
 };
