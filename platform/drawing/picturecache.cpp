@@ -52,8 +52,7 @@ QImage PictureCache::scaled(const QImage &picture, const QSize &size, bool mirro
 {
     const Key key{picture.cacheKey(), QRect(QPoint(0, 0), size), {mirrorX, mirrorY, 0, 0}, false};
     return kept(key, [&] {
-        QImage scaled = picture.convertToFormat(QImage::Format_RGB32)
-                            .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        QImage scaled = scaledForSurface(picture, size);
         if (mirrorX || mirrorY) {
             scaled = scaled.mirrored(mirrorX, mirrorY);
         }

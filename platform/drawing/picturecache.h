@@ -14,6 +14,15 @@
 
 namespace orvessa {
 
+// The picture scaled to exactly this many device pixels, in 32-bit RGB, as
+// the drawing surfaces scale every picture they paint; the build scales the
+// pictures it compiles in for them the same way.
+inline QImage scaledForSurface(const QImage &picture, const QSize &size)
+{
+    return picture.convertToFormat(QImage::Format_RGB32)
+        .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
 // The pictures made from others for showing: a drawing scaled and flipped
 // to the device pixels of the rectangle it is painted into, and the part
 // of such a scaling a picture box shows, framed in its border. Every pass
@@ -25,9 +34,9 @@ public:
     // The one cache the drawing surfaces and the picture boxes share.
     static PictureCache &shared();
 
-    // The picture scaled to exactly this many device pixels, in 32-bit RGB,
-    // then mirrored left-right and top-bottom as asked, so that a mirrored
-    // painting is the plain one turned pixel for pixel.
+    // The picture as scaledForSurface makes it, then mirrored left-right
+    // and top-bottom as asked, so that a mirrored painting is the plain one
+    // turned pixel for pixel.
     QImage scaled(const QImage &picture, const QSize &size, bool mirrorX, bool mirrorY);
 
     // The colours of a frame, which tell two framings of the same part
