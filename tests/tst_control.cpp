@@ -63,6 +63,51 @@ private:
     Text m_text;
 };
 
+// A label beside a plain QLabel set up as the window sets its labels up,
+// both under the style if one is given, and the two drawn over an opaque
+// background, so that the blending of every glyph edge counts.
+struct LabelPair {
+    QWidget window;
+    Label kept{&window};
+    QLabel plain{&window};
+
+    explicit LabelPair(QStyle *style = nullptr)
+    {
+        for (QLabel *label : {static_cast<QLabel *>(&kept), &plain}) {
+            if (style) {
+                label->setStyle(style);
+            }
+            label->setTextFormat(Qt::PlainText);
+            label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        }
+        kept.setForeColor(QColor(20, 30, 140));
+        plain.setPalette(kept.palette());
+    }
+
+    void resize(const QSize &size)
+    {
+        kept.resize(size);
+        plain.resize(size);
+    }
+
+    void setUp(const QString &caption, double points, bool bold, bool italic)
+    {
+        kept.setDesignFont(QStringLiteral("Arial"), points, bold, italic);
+        plain.setFont(kept.font());
+        kept.setCaption(caption);
+        plain.setText(caption);
+    }
+
+    static QImage drawn(QWidget &label, qreal ratio = 1)
+    {
+        QImage image(label.size() * ratio, QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+        image.fill(QColor(0, 192, 0));
+        label.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        return image;
+    }
+};
+
 } // namespace
 
 // Font sizes set on a hidden control: a text box takes them only when shown,
@@ -218,8 +263,7 @@ void TestControl::keptLineDrawsAsQLabel_data()
         << QStringLiteral("Past") << 12.0 << true << false << QSize(177, 17) << qreal(2);
 }
 
-// Against a plain QLabel set up as the window sets its labels up, over an
-// opaque background, so that the blending of every glyph edge counts. Each
+// Against a plain QLabel set up as the window sets its labels up. Each
 // label is drawn with another caption and font first, so that a line kept
 // from before would show.
 void TestControl::keptLineDrawsAsQLabel()
@@ -231,40 +275,19 @@ void TestControl::keptLineDrawsAsQLabel()
     QFETCH(QSize, size);
     QFETCH(qreal, ratio);
 
-    QWidget window;
-    Label kept(&window);
-    QLabel plain(&window);
-    plain.setTextFormat(Qt::PlainText);
-    plain.setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    kept.setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    kept.setForeColor(QColor(20, 30, 140));
-    plain.setPalette(kept.palette());
+    LabelPair pair;
+    const auto drawn = [&](QWidget &label) { return LabelPair::drawn(label, ratio); };
+    pair.resize(size);
+    pair.setUp(QStringLiteral("Earlier"), 20.0, false, true);
+    QVERIFY(pair.kept.drawsKeptLine());
+    QVERIFY(drawn(pair.kept) == drawn(pair.plain));
 
-    const auto drawn = [&](QWidget &label) {
-        QImage image(size * ratio, QImage::Format_RGB32);
-        image.setDevicePixelRatio(ratio);
-        image.fill(QColor(0, 192, 0));
-        label.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
-        return image;
-    };
-    const auto setUp = [&](const QString &caption, double size_, bool bold_, bool italic_) {
-        kept.setDesignFont(QStringLiteral("Arial"), size_, bold_, italic_);
-        plain.setFont(kept.font());
-        kept.setCaption(caption);
-        plain.setText(caption);
-    };
-    kept.resize(size);
-    plain.resize(size);
-    setUp(QStringLiteral("Earlier"), 20.0, false, true);
-    QVERIFY(kept.drawsKeptLine());
-    QVERIFY(drawn(kept) == drawn(plain));
-
-    setUp(text, points, bold, italic);
-    QVERIFY(kept.drawsKeptLine());
-    const QImage expected = drawn(plain);
-    QVERIFY(drawn(kept) == expected);
+    pair.setUp(text, points, bold, italic);
+    QVERIFY(pair.kept.drawsKeptLine());
+    const QImage expected = drawn(pair.plain);
+    QVERIFY(drawn(pair.kept) == expected);
     // Drawn again from the line it kept.
-    QVERIFY(drawn(kept) == expected);
+    QVERIFY(drawn(pair.kept) == expected);
     QImage background = expected;
     background.fill(QColor(0, 192, 0));
     QVERIFY(expected != background);
@@ -298,30 +321,11 @@ void TestControl::labelFollowsWhatItsStyleDraws()
                                         ? new ThemeStyle(static_cast<ThemeStyle::Text>(text))
                                         : QStyleFactory::create(style));
     QVERIFY(drawing);
-    QWidget window;
-    Label kept(&window);
-    QLabel plain(&window);
-    for (QLabel *label : {static_cast<QLabel *>(&kept), &plain}) {
-        label->setStyle(drawing.get());
-        label->setTextFormat(Qt::PlainText);
-        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        label->resize(177, 17);
-    }
-    kept.setForeColor(QColor(20, 30, 140));
-    plain.setPalette(kept.palette());
-    kept.setDesignFont(QStringLiteral("Arial"), 12.0, true, false);
-    plain.setFont(kept.font());
-    kept.setCaption(QStringLiteral("Present"));
-    plain.setText(QStringLiteral("Present"));
-    QCOMPARE(kept.drawsKeptLine(), keptLine);
-
-    const auto drawn = [](QWidget &label) {
-        QImage image(label.size(), QImage::Format_RGB32);
-        image.fill(QColor(0, 192, 0));
-        label.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
-        return image;
-    };
-    QVERIFY(drawn(kept) == drawn(plain));
+    LabelPair pair(drawing.get());
+    pair.resize(QSize(177, 17));
+    pair.setUp(QStringLiteral("Present"), 12.0, true, false);
+    QCOMPARE(pair.kept.drawsKeptLine(), keptLine);
+    QVERIFY(LabelPair::drawn(pair.kept) == LabelPair::drawn(pair.plain));
 }
 
 // What the screen shows: a label emptied must erase its caption, and one

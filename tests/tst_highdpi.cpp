@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // own
+#include "platform/controls/picturebox.h"
 #include "platform/drawing/drawingsurface.h"
 #include "platform/drawing/twips.h"
 #include "support/dealscript.h"
@@ -26,6 +27,14 @@ int share(const QImage &image, QRgb colour)
         }
     }
     return 100 * hits / (image.width() * image.height());
+}
+
+// The device pixels a picture painted over the whole slot covers at two
+// device pixels per logical pixel.
+QSize slotDevicePixels(const PictureBox &slot)
+{
+    return {qRound(slot.widthTwips() * 2 / twipsPerPixelX()),
+            qRound(slot.heightTwips() * 2 / twipsPerPixelY())};
 }
 
 } // namespace
@@ -102,8 +111,7 @@ void TestHighDpi::openingBacksAreTheirFinerPictureScaledAtBuildTime()
     QCOMPARE(finer.size(), QSize(400, 480));
     for (int i = 0; i < SlotCount; ++i) {
         PictureBox *slot = v.slot(i);
-        const QSize drawn(qRound(slot->widthTwips() * 2 / twipsPerPixelX()),
-                          qRound(slot->heightTwips() * 2 / twipsPerPixelY()));
+        const QSize drawn = slotDevicePixels(*slot);
         const DrawingSurface::ShownPart shown = slot->surface().solePicture();
         QCOMPARE(shown.picture.constBits(), CompiledOpeningFinerCardBack.bits);
         QCOMPARE(shown.picture,
@@ -129,8 +137,7 @@ void TestHighDpi::turnedCardIsPaintedFromItsFinerPicture()
     QCOMPARE(finer.size(), QSize(400, 480));
 
     PictureBox *slot = v.slot(0);
-    const QSize drawn(qRound(slot->widthTwips() * 2 / twipsPerPixelX()),
-                      qRound(slot->heightTwips() * 2 / twipsPerPixelY()));
+    const QSize drawn = slotDevicePixels(*slot);
     const auto at = [&](const QImage &picture) {
         QImage scaled = picture.convertToFormat(QImage::Format_RGB32)
                             .scaled(drawn, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

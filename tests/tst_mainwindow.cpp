@@ -146,6 +146,9 @@ void TestMainWindow::menusStartAsDesigned()
         }
     }
     QVERIFY(found);
+    // Named for a screen reader by its caption, which it never shows as a
+    // window title.
+    QCOMPARE(found->accessibleName(), menu);
     QStringList actual;
     for (QAction *entry : found->actions()) {
         actual << (entry->isSeparator() ? QString() : entry->text());

@@ -48,6 +48,17 @@ double columnLeft(int index)
     return ColumnLeft + ColumnStep * index;
 }
 
+// A menu added to the bar or to another menu, named for its caption as
+// well: Qt names a menu to a screen reader by its window title, which a
+// menu never shows, so it would be read as a nameless menu.
+template <typename Holder> QMenu *addMenu(Holder *holder, const char *name, const QString &caption)
+{
+    QMenu *menu = holder->addMenu(caption);
+    menu->setObjectName(QLatin1String(name));
+    menu->setAccessibleName(caption);
+    return menu;
+}
+
 } // namespace
 
 CardsF::CardsF(const Services &services, QWidget *parent)
@@ -173,14 +184,12 @@ void CardsF::createMenus()
 {
     QMenuBar *bar = menuBar();
 
-    QMenu *FileOp = bar->addMenu(QStringLiteral("File"));
-    FileOp->setObjectName(QStringLiteral("FileOp"));
+    QMenu *FileOp = addMenu(bar, "FileOp", QStringLiteral("File"));
     addEntry(FileOp, "FileNew", QStringLiteral("New Reading"), &CardsF::FileNew_Click);
     FileOp->addSeparator()->setObjectName(QStringLiteral("FileLine"));
     addEntry(FileOp, "FileSave", QStringLiteral("Save as TXT"), &CardsF::FileSave_Click);
 
-    QMenu *options = bar->addMenu(QStringLiteral("Options"));
-    options->setObjectName(QStringLiteral("options"));
+    QMenu *options = addMenu(bar, "options", QStringLiteral("Options"));
     // A click on a checkable entry inverts its mark by itself, before the
     // entry reports the click: that is the whole of what Reversal and
     // Duplicate do, so they need no handler, and Mouse Pointer's handler
@@ -195,8 +204,7 @@ void CardsF::createMenus()
 
     // The entries come from the background table; each has a handler of
     // its own that forwards into the table.
-    QMenu *OpBackground = options->addMenu(QStringLiteral("Background"));
-    OpBackground->setObjectName(QStringLiteral("OpBackground"));
+    QMenu *OpBackground = addMenu(options, "OpBackground", QStringLiteral("Background"));
     using Handler = void (CardsF::*)();
     const std::array<Handler, BackgroundCount> backgroundHandlers = {
         &CardsF::OpBackRed_Click,   &CardsF::OpBackGreen_Click,   &CardsF::OpBackYellow_Click,
@@ -220,8 +228,7 @@ void CardsF::createMenus()
     QAction *OpSave = addEntry(options, "OpSave", QStringLiteral("Save Options"), nullptr);
     OpSave->setEnabled(false);
 
-    QMenu *Help = bar->addMenu(QStringLiteral("Help"));
-    Help->setObjectName(QStringLiteral("Help"));
+    QMenu *Help = addMenu(bar, "Help", QStringLiteral("Help"));
     addEntry(Help, "HelpIntruct", QStringLiteral("Instructions"), &CardsF::HelpIntruct_Click);
     addEntry(Help, "HelpAbout", QStringLiteral("About"), &CardsF::HelpAbout_Click);
 }

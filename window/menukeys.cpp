@@ -22,9 +22,6 @@ MenuKeys::MenuKeys(QMainWindow &window) : QObject(&window), m_window(window)
     window.installEventFilter(this);
     for (QAction *entry : window.menuBar()->actions()) {
         if (QMenu *menu = entry->menu()) {
-            // Qt names a menu to a screen reader by its window title, which
-            // a menu never shows: it would be read as a nameless menu.
-            menu->setAccessibleName(menu->title());
             // Once the menu is open, and an entry highlighted if the key
             // that opened it does that.
             connect(menu, &QMenu::aboutToShow, this, &MenuKeys::menuShown, Qt::QueuedConnection);

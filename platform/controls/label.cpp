@@ -34,8 +34,9 @@ bool formattedBeforeLayout(const QString &text)
 
 // Whether the style draws item text as QStyle itself does, which is what
 // the kept line reproduces: a sample drawn through the style must come out
-// as QStyle's own drawing of it, in the label's font and palette. Asked
-// once per style, and the answer kept on the style.
+// as QStyle's own drawing of it. Asked once per style, by the first label
+// that asks, in that label's font and palette; the answer is kept on the
+// style and stands for every label the style draws.
 bool styleDrawsPlainItemText(QStyle *style, const QLabel &label)
 {
     static const char *const Asked = "orvessa-plain-item-text";

@@ -100,23 +100,31 @@ void PictureBox::resizeSurface()
     m_surface.resize(inner.expandedTo(QSize(0, 0)), devicePixelRatioF());
 }
 
-bool PictureBox::drawsFramedPicture() const
+DrawingSurface::ShownPart PictureBox::partToFrame() const
 {
     if (m_border != FramedBorder || m_surface.devicePixelRatio() != 1.0 ||
         devicePixelRatioF() != 1.0 || !sunkenBorderWritable(palette())) {
-        return false;
+        return {};
     }
-    const DrawingSurface::ShownPart shown = m_surface.solePicture();
-    return shown.picture.format() == QImage::Format_RGB32 &&
-           shown.part.size() + QSize(2 * FramedBorder, 2 * FramedBorder) == size();
+    DrawingSurface::ShownPart shown = m_surface.solePicture();
+    if (shown.picture.format() != QImage::Format_RGB32 ||
+        shown.part.size() + QSize(2 * FramedBorder, 2 * FramedBorder) != size()) {
+        return {};
+    }
+    return shown;
+}
+
+bool PictureBox::drawsFramedPicture() const
+{
+    return !partToFrame().picture.isNull();
 }
 
 QImage PictureBox::framedSurface() const
 {
-    if (!drawsFramedPicture()) {
+    const DrawingSurface::ShownPart shown = partToFrame();
+    if (shown.picture.isNull()) {
         return {};
     }
-    const DrawingSurface::ShownPart shown = m_surface.solePicture();
     return framedPicture(shown.picture, shown.part, palette());
 }
 

@@ -55,6 +55,10 @@ protected:
 
 private:
     void resizeSurface();
+    // The surface's sole picture and the part of it the box shows, when the
+    // box can be painted from that part framed in the border in one copy;
+    // a null picture where it is drawn and framed apart.
+    DrawingSurface::ShownPart partToFrame() const;
     // The surface's sole picture framed in the border, when the box can be
     // painted from it in one copy; null where it is drawn and framed apart.
     QImage framedSurface() const;

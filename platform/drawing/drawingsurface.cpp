@@ -120,14 +120,14 @@ void DrawingSurface::resize(const QSize &logicalSize, qreal devicePixelRatio)
         fillBackground(gainedBelow(old, device));
         return;
     }
+    // A surface without pixels comes this far only with paintings waiting,
+    // and reading it makes its pixels: there is always a before.
     QImage before = image();
     const qreal oldRatio = m_ratio;
     m_ratio = devicePixelRatio;
     m_deviceSize = device;
     makePixels();
-    if (before.isNull()) {
-        fillBackground(QRect(QPoint(0, 0), device));
-    } else if (oldRatio == devicePixelRatio) {
+    if (oldRatio == devicePixelRatio) {
         before.setDevicePixelRatio(1.0);
         {
             DevicePainter painter(m_image);

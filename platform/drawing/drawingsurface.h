@@ -95,10 +95,12 @@ private:
     // window dragged through its sizes allocates once; only the top-left
     // m_deviceSize of it is shown, and what lies beyond is never read. Under
     // the paintings still waiting, which lie within what is shown. Made
-    // only once the pixels are wanted: a surface that shows its colour
-    // alone, or one picture over all of it, is drawn without them, and on
-    // a screen of two device pixels per logical pixel the window's would
-    // be the largest memory the program holds.
+    // only once the pixels are wanted: at a whole number of device pixels
+    // per logical pixel, a surface that shows its colour alone, or one
+    // picture over all of it, is drawn without them (at any other, draw()
+    // puts everything into them first), and on a screen of two device
+    // pixels per logical pixel the window's would be the largest memory
+    // the program holds.
     QImage m_image;
     // A resize renders every slot once per pass and only the last render
     // reaches the screen: a painting waits here until the surface is drawn

@@ -7,13 +7,22 @@
 // Qt
 #include <QHashFunctions>
 
+// std
+#include <algorithm>
+
 namespace orvessa {
 
 namespace {
 
-// Three slots, each showing a picture scaled and framed, with room for the
-// size a pass left behind: the next pass mostly asks for the same again.
-constexpr qsizetype KeptPictures = 16;
+// What is kept, in KiB: each picture costs its pixels. A drag shows three
+// slots, each a picture scaled and framed, at the size of its step and the
+// size the step before left behind, which the next step mostly asks for
+// again. As the window opens, a slot's scaling of 175 x 210 pixels is 143
+// KiB and its framing 149, so the twelve come to about 1.8 MiB at one
+// device pixel per logical pixel; at two, where slots are not framed, the
+// six scalings of 350 x 420 come to about 3.4 MiB. Four MiB hold either,
+// with room for the background's tiles.
+constexpr qsizetype KeptKiB = 4 * 1024;
 
 } // namespace
 
@@ -24,7 +33,7 @@ size_t qHash(const PictureCache::Key &key, size_t seed)
                       key.framed);
 }
 
-PictureCache::PictureCache() : m_pictures(KeptPictures) {}
+PictureCache::PictureCache() : m_pictures(KeptKiB) {}
 
 PictureCache &PictureCache::shared()
 {
@@ -32,13 +41,10 @@ PictureCache &PictureCache::shared()
     return cache;
 }
 
-QImage PictureCache::kept(const Key &key, const std::function<QImage()> &make)
+QImage PictureCache::keep(const Key &key, const QImage &made)
 {
-    if (const QImage *picture = m_pictures.object(key)) {
-        return *picture;
-    }
-    QImage made = make();
-    m_pictures.insert(key, new QImage(made), 1);
+    // A picture larger than the whole budget is shown but not kept.
+    m_pictures.insert(key, new QImage(made), std::max<qsizetype>(1, made.sizeInBytes() / 1024));
     return made;
 }
 
@@ -46,20 +52,13 @@ QImage PictureCache::scaled(const QImage &picture, const QSize &size, bool mirro
 {
     const Key key{picture.cacheKey(), QRect(QPoint(0, 0), size), {mirrorX, mirrorY, 0, 0}, false};
     return kept(key, [&] {
-        QImage scaled = picture.convertToFormat(QImage::Format_RGB32)
-                            .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        QImage scaled = scaledForSurface(picture, size);
         if (mirrorX || mirrorY) {
             scaled = scaled.mirrored(mirrorX, mirrorY);
         }
         scaled.setDevicePixelRatio(1.0);
         return scaled;
     });
-}
-
-QImage PictureCache::framed(const QImage &picture, const QRect &part, const FrameColours &colours,
-                            const std::function<QImage()> &frame)
-{
-    return kept({picture.cacheKey(), part, colours, true}, frame);
 }
 
 } // namespace orvessa

@@ -11,9 +11,17 @@
 
 // std
 #include <array>
-#include <functional>
 
 namespace orvessa {
+
+// The picture scaled to exactly this many device pixels, in 32-bit RGB, as
+// the drawing surfaces scale every picture they paint; the build scales the
+// pictures it compiles in for them the same way.
+inline QImage scaledForSurface(const QImage &picture, const QSize &size)
+{
+    return picture.convertToFormat(QImage::Format_RGB32)
+        .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
 
 // The pictures made from others for showing: a drawing scaled and flipped
 // to the device pixels of the rectangle it is painted into, and the part
@@ -26,18 +34,22 @@ public:
     // The one cache the drawing surfaces and the picture boxes share.
     static PictureCache &shared();
 
-    // The picture scaled to exactly this many device pixels, in 32-bit RGB,
-    // then mirrored left-right and top-bottom as asked, so that a mirrored
-    // painting is the plain one turned pixel for pixel.
+    // The picture as scaledForSurface makes it, then mirrored left-right
+    // and top-bottom as asked, so that a mirrored painting is the plain one
+    // turned pixel for pixel.
     QImage scaled(const QImage &picture, const QSize &size, bool mirrorX, bool mirrorY);
 
     // The colours of a frame, which tell two framings of the same part
     // apart.
     using FrameColours = std::array<QRgb, 4>;
-    // The part of the picture with a frame round it, made by `frame` from
+    // The part of the picture with a frame round it, made by `frame()` from
     // the part when it is not kept.
+    template <typename Frame>
     QImage framed(const QImage &picture, const QRect &part, const FrameColours &colours,
-                  const std::function<QImage()> &frame);
+                  const Frame &frame)
+    {
+        return kept({picture.cacheKey(), part, colours, true}, frame);
+    }
 
 private:
     PictureCache();
@@ -54,7 +66,16 @@ private:
     };
     friend size_t qHash(const Key &key, size_t seed);
 
-    QImage kept(const Key &key, const std::function<QImage()> &make);
+    // The picture kept for the key, or else the one `make()` makes, kept
+    // from then on: a picture wanted again costs a look-up alone.
+    template <typename Make> QImage kept(const Key &key, const Make &make)
+    {
+        if (const QImage *picture = m_pictures.object(key)) {
+            return *picture;
+        }
+        return keep(key, make());
+    }
+    QImage keep(const Key &key, const QImage &made);
 
     QCache<Key, QImage> m_pictures;
 };

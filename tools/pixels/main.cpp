@@ -14,6 +14,8 @@
 // device pixels per logical pixel.
 
 // own
+#include "platform/drawing/picturecache.h"
+#include "platform/drawing/twips.h"
 #include "window/openingslot.h"
 
 // Qt
@@ -29,7 +31,7 @@
 namespace {
 
 // Twips per pixel at the 96 dots per inch the window is laid out for.
-constexpr double TwipsPerPixel = 15.0;
+constexpr double TwipsPerPixel = orvessa::TwipsPerInch / 96.0;
 constexpr double FinerRatio = 2.0;
 
 // The finer drawing, at twice the size of the picture, as it covers an
@@ -41,9 +43,7 @@ QImage atOpeningSlot(const QImage &finer)
             (finerPixels / FinerRatio + 2 * orvessa::BackBorder) * TwipsPerPixel;
         return orvessa::openingSlotDevicePixels(boxTwips, FinerRatio, TwipsPerPixel);
     };
-    return finer.convertToFormat(QImage::Format_RGB32)
-        .scaled(QSize(side(finer.width()), side(finer.height())), Qt::IgnoreAspectRatio,
-                Qt::SmoothTransformation);
+    return orvessa::scaledForSurface(finer, QSize(side(finer.width()), side(finer.height())));
 }
 
 bool writePicture(QTextStream &out, const QString &name, const QImage &image)
