@@ -52,6 +52,7 @@ class TestSizeExchange : public QObject {
 private slots:
     void aPassAtTheWindowsSizeAsksNothing();
     void aDragIsAskedForOnceTheButtonIsLetGo();
+    void aDragWhoseButtonIsHiddenIsAskedForAtGrowingIntervals();
     void aRefusalAskedTwiceIsKeptForGood();
     void aLateReportIsNotLaidOut();
     void anAnnouncedFrameIsTakenOnceQuiet();
@@ -102,6 +103,38 @@ void TestSizeExchange::aDragIsAskedForOnceTheButtonIsLetGo()
     QTest::qWait(QuietWaitMs);
     QCOMPARE(f.w.sizeExchange().phase(), SizeNegotiation::Phase::Idle);
     QCOMPARE(f.wm->requests.size(), asked);
+}
+
+// Under GNOME on Wayland the compositor's grab hides the button from
+// XWayland, and a window manager that grants a request and puts its drag's
+// size straight back was asked again at once, hundreds of times a second.
+void TestSizeExchange::aDragWhoseButtonIsHiddenIsAskedForAtGrowingIntervals()
+{
+    Fixture f;
+    f.wm->buttonsHidden = true;
+    QVERIFY(f.show());
+    const QSize dragged = Start + QSize(60, 40);
+    f.wm->buttonHeld = true;
+    f.wm->overruleWith = dragged;
+    f.wm->configure(dragged);
+    QTest::qWait(4 * SizeExchange::LongestQuietMs);
+    // At once, then after quiet moments of 240, 480 and 480 ms or so.
+    QVERIFY2(f.wm->requests.size() <= 6, qPrintable(QString::number(f.wm->requests.size())));
+    QCOMPARE(f.w.size(), dragged);
+
+    // Let go: the next request is granted and stays.
+    f.wm->buttonHeld = false;
+    f.wm->overruleWith.reset();
+    f.wm->answer = [](const QSize &asked) { return asked; };
+    QTest::qWait(SizeExchange::LongestQuietMs + QuietWaitMs);
+    const GeometryState &g = f.geometry();
+    QCOMPARE(g.WinXsize, XYdiff + g.WinYsize);
+    QCOMPARE(f.w.size(), f.wm->requests.back());
+    const std::size_t asked = f.wm->requests.size();
+    QTest::qWait(SizeExchange::LongestQuietMs + QuietWaitMs);
+    QCOMPARE(f.wm->requests.size(), asked);
+    QCOMPARE(f.w.sizeExchange().phase(), SizeNegotiation::Phase::Idle);
+    QCOMPARE(f.w.sizeExchange().quietMs(), SizeExchange::QuietMs);
 }
 
 void TestSizeExchange::aRefusalAskedTwiceIsKeptForGood()

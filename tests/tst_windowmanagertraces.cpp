@@ -132,6 +132,10 @@ public:
             m_wm.setState(m_state);
         } else if (kind == QLatin1String("button") && words.size() == 2) {
             m_wm.buttonHeld = words[1] == QLatin1String("down");
+        } else if (kind == QLatin1String("keyboard") && words.size() == 2) {
+            m_wm.keyboardHeld = words[1] == QLatin1String("held");
+        } else if (kind == QLatin1String("server") && words.size() == 2) {
+            m_wm.buttonsHidden = words[1] == QLatin1String("xwayland");
         } else {
             return false;
         }
@@ -162,7 +166,7 @@ static QStringList traceFiles()
 void TestWindowManagerTraces::everyWindowManagerHasATrace()
 {
     const QStringList files = traceFiles();
-    for (const char *wm : {"openbox", "xfwm4", "mutter", "kwin", "i3", "weston"}) {
+    for (const char *wm : {"openbox", "xfwm4", "mutter", "kwin", "i3", "weston", "gnome-wayland"}) {
         const QString prefix = QLatin1String(wm) + QLatin1Char('-');
         QVERIFY2(std::any_of(files.begin(), files.end(),
                              [&](const QString &f) { return f.startsWith(prefix); }),
@@ -223,6 +227,7 @@ void TestWindowManagerTraces::replayEndsAsTheRecordedRunDid()
     QCOMPARE(w.outerSize().windowManagerOwns, *trace.owns);
     QVERIFY2(!exchange.awaitingAnswer(), "a request is left without an answer");
     QCOMPARE(wm.requestsWhileButtonHeld, 0);
+    QCOMPARE(wm.requestsWhileKeyboardHeld, 0);
     if (!trace.owns->any()) {
         // A size of the program's own keeps width minus height.
         test::CardsFView v(w);

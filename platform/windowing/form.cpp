@@ -10,31 +10,18 @@
 
 namespace orvessa {
 
-namespace {
-
-// How long a window manager that gives the size back has to put back a
-// size of its own.
-constexpr int GiveBackWaitMs = 200;
-// How long nothing must happen before a drag counts as paused or over, or
-// a request as unanswered. Window managers answer within a few
-// milliseconds; a drag's steps come more often than this.
-constexpr int QuietMs = 120;
-
-} // namespace
-
 Form::Form(QWidget *parent) : QMainWindow(parent), m_client(new ClientArea(this))
 {
     setCentralWidget(m_client);
     m_quiet.setSingleShot(true);
-    m_quiet.setInterval(QuietMs);
     connect(&m_quiet, &QTimer::timeout, this,
             [this] { perform(m_exchange.quiet(size(), buttonQuery())); });
     m_giveBack.setSingleShot(true);
-    m_giveBack.setInterval(GiveBackWaitMs);
+    m_giveBack.setInterval(SizeExchange::GiveBackWaitMs);
     connect(&m_giveBack, &QTimer::timeout, this,
             [this] { perform(m_exchange.giveBackWaited(sidesOwnedByState(), size())); });
     m_drawAgain.setSingleShot(true);
-    m_drawAgain.setInterval(QuietMs);
+    m_drawAgain.setInterval(SizeExchange::DrawAgainMs);
     connect(&m_drawAgain, &QTimer::timeout, m_client, qOverload<>(&QWidget::update));
     useWindowSystem(WindowSystem::forWindow(this));
 }
@@ -184,7 +171,7 @@ void Form::perform(const SizeExchange::Actions &actions)
         resize(*actions.resizeTo);
     }
     if (actions.waitForQuiet) {
-        m_quiet.start();
+        m_quiet.start(m_exchange.quietMs());
     }
     if (actions.waitToGiveBack) {
         m_giveBack.start();
@@ -240,7 +227,7 @@ void Form::showEvent(QShowEvent *event)
     if (m_exchange.isShown()) {
         return;
     }
-    m_exchange.shown(size());
+    m_exchange.shown(size(), !m_windowSystem->hidesButtons());
     m_windowSystem->start();
     runResizeHandler();
 }

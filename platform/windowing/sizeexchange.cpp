@@ -5,14 +5,24 @@
 #include "platform/windowing/sizeexchange.h"
 
 // std
+#include <algorithm>
 #include <utility>
 
 namespace orvessa {
 
-void SizeExchange::shown(const QSize &current)
+void SizeExchange::shown(const QSize &current, bool buttonsSeen)
 {
     m_shown = true;
+    m_buttonsSeen = buttonsSeen;
     m_laidOutAt = current;
+}
+
+SizeExchange::ButtonQuery SizeExchange::hand(const ButtonQuery &buttonHeld) const
+{
+    if (m_buttonsSeen) {
+        return buttonHeld;
+    }
+    return [] { return false; };
 }
 
 void SizeExchange::passBegins()
@@ -55,6 +65,9 @@ SizeExchange::Actions SizeExchange::follow(const SizeNegotiation::Verdict &verdi
     // Granted exactly, the window already has the size: no resize event
     // is to come that the rounding could be forgotten at.
     m_roundedAnswer = verdict.rounded && answer != m_laidOutAt;
+    if (verdict.overruled) {
+        m_quietMs = std::min(2 * m_quietMs, LongestQuietMs);
+    }
     actions.waitForQuiet = verdict.step == SizeNegotiation::Step::WaitForQuiet;
     if (verdict.refused) {
         m_refusalToLayOut = true;
@@ -67,7 +80,7 @@ SizeExchange::Actions SizeExchange::settled(const QSize &target, const QSize &cu
                                             const ButtonQuery &buttonHeld)
 {
     m_laidOutAt = current;
-    return follow(m_negotiation.settled(target, current, buttonHeld));
+    return follow(m_negotiation.settled(target, current, hand(buttonHeld)));
 }
 
 SizeExchange::Actions SizeExchange::configured(const QSize &size, bool afterRequest,
@@ -77,7 +90,7 @@ SizeExchange::Actions SizeExchange::configured(const QSize &size, bool afterRequ
     m_lateReport = m_negotiation.awaitingAnswer() && !afterRequest;
     const bool newSize = size != m_drawnFor;
     m_drawnFor = size;
-    Actions actions = follow(m_negotiation.configured(size, afterRequest, buttonHeld), size);
+    Actions actions = follow(m_negotiation.configured(size, afterRequest, hand(buttonHeld)), size);
     actions.waitForQuiet |= m_announcedFrame.has_value();
     actions.drawAgainLater = newSize;
     actions.followUp = true;
@@ -167,7 +180,13 @@ SizeExchange::Actions SizeExchange::quiet(const QSize &current, const ButtonQuer
         actions.waitForQuiet = true;
         return actions;
     }
-    return follow(m_negotiation.quiet(m_configured.isEmpty() ? current : m_configured, buttonHeld));
+    actions = follow(
+        m_negotiation.quiet(m_configured.isEmpty() ? current : m_configured, hand(buttonHeld)));
+    if (phase() == SizeNegotiation::Phase::Idle) {
+        // A size granted has stayed, or nothing is asked.
+        m_quietMs = QuietMs;
+    }
+    return actions;
 }
 
 SizeExchange::Actions SizeExchange::stateChanged(const SizeOwnership &byState, const QSize &current)

@@ -37,6 +37,7 @@ namespace orvessa {
 //    Refused         |                                          |           |
 //  Idle              | configured, button held                  | Dragging  | wait for quiet
 //                    | configured, no button held               | Idle      | -
+//  Idle              | configured elsewhere than it just granted| Dragging  | wait longer (11)
 //  Asked, Reasked    | configured before the request            | (same)    | - (a late report, 2)
 //                    | answered within a pixel of the ask       | Idle      | take the rounding (3)
 //                    | answered otherwise, button held          | Dragging  | wait for quiet
@@ -45,7 +46,7 @@ namespace orvessa {
 //  Dragging          | configured                               | Dragging  | wait for quiet
 //  Contested         | configured, button held                  | Dragging  | wait for quiet
 //                    | configured to the size it answered       | Contested | wait for quiet
-//                    | configured elsewhere                     | Idle      | - (the program's)
+//                    | configured elsewhere                     | Dragging  | wait longer (11)
 //  Refused           | configured, button held                  | Dragging  | wait for quiet
 //                    | configured to the size it answered       | Refused   | -
 //                    | configured elsewhere                     | Idle      | - (the program's)
@@ -115,6 +116,13 @@ namespace orvessa {
 //      manager (mutter under load) can still be working through the drag's
 //      last steps when the button is up and the window has been quiet, and
 //      a late step must not count as the second refusal.
+//  (11) Before the quiet moment after the request (a refusal lasts until
+//      then): the window manager runs
+//      a resize whose hand the window cannot see (a drag under a
+//      compositor's grab, GNOME's on Wayland; a resize from the keys).
+//      Asking at once would only be overruled again, as fast as the two
+//      can answer each other; each quiet moment asks once more, twice as
+//      long after the last, until a size granted stays.
 //
 // "Quiet" is the platform's: nothing configured, settled or asked for a
 // short moment; the program's own rules have no timer. "Settled" is what
@@ -123,6 +131,20 @@ namespace orvessa {
 class SizeExchange {
 public:
     using ButtonQuery = SizeNegotiation::ButtonQuery;
+
+    // How long nothing must happen before a drag counts as paused or over,
+    // or a request as unanswered. Window managers answer within a few
+    // milliseconds; a drag's steps come more often than this.
+    static constexpr int QuietMs = 120;
+    // The longest the quiet moment grows to while the window manager keeps
+    // overruling what it grants (11).
+    static constexpr int LongestQuietMs = 480;
+    // How long a window manager that gives the size back has to put back a
+    // size of its own (5).
+    static constexpr int GiveBackWaitMs = 200;
+    // How long a compositing window manager may go on showing an old
+    // picture (6).
+    static constexpr int DrawAgainMs = QuietMs;
 
     // What the window does next, in this order.
     struct Actions {
@@ -161,8 +183,13 @@ public:
     // How many resize passes have run.
     int passes() const { return m_passes; }
 
-    // The window is shown for the first time, at `current`.
-    void shown(const QSize &current);
+    // The window is shown for the first time, at `current`. Where
+    // `buttonsSeen` is false, the window system's X server is a
+    // compositor's, whose grabs hide the pointer's buttons (and leave one
+    // shown as held after it is let go): no button counts as held there.
+    void shown(const QSize &current, bool buttonsSeen = true);
+    // How long the quiet moment the window waits for lasts now.
+    int quietMs() const { return m_quietMs; }
     void passBegins();
     // True when the pass that ends was the outermost.
     bool passEnds();
@@ -197,10 +224,14 @@ private:
     Actions follow(const SizeNegotiation::Verdict &verdict, const QSize &answer);
     Actions resizedTo(const QSize &current);
     Actions layOutAgain(const QSize &current);
+    // The button query, where a button held can be seen at all.
+    ButtonQuery hand(const ButtonQuery &buttonHeld) const;
 
     SizeNegotiation m_negotiation;
     bool m_shown = false;
     bool m_minimized = false;
+    bool m_buttonsSeen = true;
+    int m_quietMs = QuietMs;
     int m_passes = 0;
     int m_depth = 0;
     QMargins m_frame;

@@ -49,7 +49,8 @@ SizeNegotiation::Verdict SizeNegotiation::configured(const QSize &size, bool aft
     Verdict verdict;
     switch (m_phase) {
     case Phase::Idle:
-        if (buttonHeld()) {
+        verdict.overruled = !m_granted.isEmpty() && size != m_granted;
+        if (verdict.overruled || buttonHeld()) {
             m_phase = Phase::Dragging;
             verdict.step = Step::WaitForQuiet;
         }
@@ -61,6 +62,7 @@ SizeNegotiation::Verdict SizeNegotiation::configured(const QSize &size, bool aft
         }
         if (withinRounding(m_asked, size)) {
             m_phase = Phase::Idle;
+            m_granted = size;
             verdict.rounded = true;
             return verdict;
         }
@@ -81,14 +83,13 @@ SizeNegotiation::Verdict SizeNegotiation::configured(const QSize &size, bool aft
         verdict.step = Step::WaitForQuiet;
         return verdict;
     case Phase::Contested:
-        if (buttonHeld()) {
+        // Another size before the quiet moment: the window manager goes
+        // from one size of its own to the next, as in a resize of its own.
+        verdict.overruled = size != m_refusedSize;
+        if (verdict.overruled || buttonHeld()) {
             m_phase = Phase::Dragging;
-            verdict.step = Step::WaitForQuiet;
-        } else if (size != m_refusedSize) {
-            m_phase = Phase::Idle;
-        } else {
-            verdict.step = Step::WaitForQuiet;
         }
+        verdict.step = Step::WaitForQuiet;
         return verdict;
     case Phase::Refused:
         if (buttonHeld()) {
@@ -104,6 +105,7 @@ SizeNegotiation::Verdict SizeNegotiation::configured(const QSize &size, bool aft
 
 SizeNegotiation::Step SizeNegotiation::quiet(const QSize &current, const ButtonQuery &buttonHeld)
 {
+    m_granted = QSize();
     if (m_phase == Phase::Idle || m_phase == Phase::Refused) {
         return Step::None;
     }

@@ -46,8 +46,15 @@ public:
     // window's geometry, it is read again (and reported) now.
     virtual void lookAtFrame() = 0;
 
-    // Asks the server whether a pointer button is held down: a round trip.
+    // Asks the server whether a pointer button is held down, or the window
+    // manager holds the keyboard (a resize from the keys holds no button):
+    // a round trip.
     virtual bool askButtonHeld() = 0;
+    // Whether the server's word on the buttons is no word: a compositor's
+    // X server (XWayland) hears nothing of the pointer while the
+    // compositor's own resize holds it, and may go on showing a button
+    // held after it is let go.
+    virtual bool hidesButtons() const { return false; }
     // Asks the window manager for a size, also where Qt believes the
     // window has it already.
     virtual void requestSize(const QSize &size) = 0;

@@ -20,18 +20,25 @@ void ScriptedWindowSystem::start()
 bool ScriptedWindowSystem::askButtonHeld()
 {
     ++buttonQuestions;
-    return buttonHeld;
+    return (buttonHeld && !buttonsHidden) || keyboardHeld;
 }
 
 void ScriptedWindowSystem::requestSize(const QSize &size)
 {
     requests.push_back(size);
-    requestsWhileButtonHeld += buttonHeld ? 1 : 0;
+    requestsWhileButtonHeld += buttonHeld && !buttonsHidden ? 1 : 0;
+    requestsWhileKeyboardHeld += keyboardHeld ? 1 : 0;
     if (m_window->size() != size) {
         m_window->resize(size);
     }
     if (answer) {
         QTimer::singleShot(5, this, [this, size] { configure(answer(size)); });
+    }
+    if (overruleWith) {
+        QTimer::singleShot(5, this, [this, size, own = *overruleWith] {
+            configure(size);
+            configure(own);
+        });
     }
 }
 

@@ -11,6 +11,7 @@
 
 // std
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace orvessa::test {
@@ -30,6 +31,7 @@ public:
     bool announcesFrame() const override { return true; }
     bool reportsEveryConfigure() const override { return true; }
     bool askButtonHeld() override;
+    bool hidesButtons() const override { return buttonsHidden; }
     void requestSize(const QSize &size) override;
     void lookAtFrame() override {}
 
@@ -41,11 +43,21 @@ public:
     // Where set, the window manager answers each request a moment later
     // by configuring the window to the size this gives.
     std::function<QSize(const QSize &asked)> answer;
+    // Where set, the window manager grants each request a moment later and
+    // puts this size straight back, as mutter does in a resize of its own.
+    std::optional<QSize> overruleWith;
     bool buttonHeld = false;
+    // The window manager holds the keyboard: a resize from the keys.
+    bool keyboardHeld = false;
+    // A compositor's X server: the window hears nothing of the button.
+    bool buttonsHidden = false;
     std::vector<QSize> requests;
     // Requests made while the button was held: the window manager holds
     // the frame then, and a request would fight the user's drag.
     int requestsWhileButtonHeld = 0;
+    // Requests made while the keyboard was held: a resize from the keys
+    // overrides them, and leaves the window where its keys put it.
+    int requestsWhileKeyboardHeld = 0;
     int buttonQuestions = 0;
 
 private:
