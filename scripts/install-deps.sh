@@ -20,6 +20,9 @@ test_pkgs=(xvfb openbox xdotool x11-utils imagemagick xclip dbus-daemon dbus-bin
            librsvg2-dev libcairo2-dev libfontconfig-dev libimagequant-dev libgif-dev
            i3-wm xfwm4 wmctrl weston xwayland
            mutter kwin-x11 kwin-style-breeze)
+# GNOME on Wayland: mutter's own remote-desktop input, reached over D-Bus
+# from Python.
+test_pkgs+=(python3-gi)
 # KWin 6 (Debian 13) leaves its keys to a global shortcuts daemon of
 # their own; KWin 5 (Debian 12) has them built in.
 release=$(. /etc/os-release && echo "${VERSION_ID:-99}")

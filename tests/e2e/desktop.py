@@ -6,8 +6,10 @@
 Starts what a user's session would have: an X server (Xvfb, on a display
 number it picks itself), a D-Bus session bus, the accessibility bus and a
 window manager: openbox by default, so windows get real frames; xfwm4 (a
-second floating one), i3 (a tiling one), or weston, a Wayland compositor
-running headless whose XWayland server is the X display. Everything runs with
+second floating one), i3 (a tiling one), weston, a Wayland compositor
+running headless whose XWayland server is the X display, or gnome-wayland:
+mutter as GNOME's Wayland compositor, headless, with the program on its
+XWayland as a GNOME session starts it. Everything runs with
 its own HOME and XDG folders under a temporary folder, so nothing of the
 machine's own session is used or touched.
 
@@ -173,7 +175,7 @@ class Desktop(_Started):
     at most until then.
     """
 
-    WINDOW_MANAGERS = ("openbox", "xfwm4", "i3", "weston", "mutter", "kwin")
+    WINDOW_MANAGERS = ("openbox", "xfwm4", "i3", "weston", "mutter", "kwin", "gnome-wayland")
 
     def __init__(self, width=1600, height=1200, dpi=96, log_dir=None, deadline=None,
                  window_manager="openbox", user=None):
@@ -227,6 +229,10 @@ class Desktop(_Started):
             self._start_session_bus()
             self._start_accessibility_bus()
             self._start_weston()
+        elif self.window_manager == "gnome-wayland":
+            self._start_session_bus()
+            self._start_accessibility_bus()
+            self._start_mutter_wayland()
         else:
             self._start_x()
             self._start_session_bus()
@@ -420,6 +426,37 @@ class Desktop(_Started):
                                         env=self.env, capture_output=True,
                                         timeout=self._within(10)).returncode == 0,
                  self._within(20), "weston's X server to answer")
+
+
+    def _start_mutter_wayland(self):
+        # mutter starts XWayland at once, and makes its socket itself: it
+        # insists on the sockets' folder being writable by all, as a
+        # system's is.
+        os.makedirs(X_SOCKETS, exist_ok=True)
+        os.chmod(X_SOCKETS, 0o1777)
+        socket = f"orvessa-{os.getpid()}"
+        self.spawn("mutter", ["mutter", "--wayland", "--headless", "--virtual-monitor",
+                              f"{self.width}x{self.height}", "--wayland-display", socket,
+                              "--sm-disable"])
+        log = os.path.join(self.log_dir or self._tmp, "mutter.log")
+
+        def display():
+            with open(log, errors="replace") as f:
+                m = re.search(r"Using public X11 display (:\d+)", f.read())
+            return m and m.group(1)
+        self.display = wait_for(display, self._within(20), "mutter's X server")
+        runtime = self.env["XDG_RUNTIME_DIR"]
+        auth = wait_for(lambda: glob.glob(os.path.join(runtime, ".mutter-Xwaylandauth.*")),
+                        self._within(20), "mutter's X authority file")
+        self.env.update({"DISPLAY": self.display, "XAUTHORITY": auth[0],
+                         "WAYLAND_DISPLAY": socket, "XDG_SESSION_TYPE": "wayland"})
+
+        def managed():
+            out = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
+                                 env=self.env, capture_output=True, text=True,
+                                 timeout=self._within(10)).stdout
+            return "window id" in out
+        wait_for(managed, self._within(20), "mutter to manage its X server")
 
 
 class ScreenReader(_Started):

@@ -22,6 +22,10 @@ TRACES = os.environ.get("ORVESSA_E2E_TRACES", "")
 
 STRUCTURE_NOTIFY_MASK = 1 << 17
 _PROPERTY_CHANGE_MASK = 1 << 22
+_FOCUS_CHANGE_MASK = 1 << 21
+_FOCUS_IN = 9
+_FOCUS_OUT = 10
+_NOTIFY_GRAB = 1
 _DESTROY_NOTIFY = 17
 CONFIGURE_NOTIFY = 22
 _PROPERTY_NOTIFY = 28
@@ -55,6 +59,12 @@ class _PropertyEvent(ctypes.Structure):
                 ("window", ctypes.c_ulong), ("atom", ctypes.c_ulong)]
 
 
+class _FocusEvent(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong),
+                ("send_event", ctypes.c_int), ("display", ctypes.c_void_p),
+                ("window", ctypes.c_ulong), ("mode", ctypes.c_int), ("detail", ctypes.c_int)]
+
+
 class Event(ctypes.Union):
     _fields_ = [("type", ctypes.c_int), ("pad", ctypes.c_long * 24)]
 
@@ -82,6 +92,8 @@ def open_display(purpose):
                               ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_int),
                               ctypes.POINTER(u), ctypes.POINTER(u), ctypes.POINTER(u),
                               ctypes.POINTER(u)]),
+            ("XQueryExtension", [ctypes.c_void_p, ctypes.c_char_p, ctypes.POINTER(ctypes.c_int),
+                                 ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_int)]),
             ("XCloseDisplay", [ctypes.c_void_p])):
         getattr(x, name).argtypes = args
     display = x.XOpenDisplay(None)
@@ -130,9 +142,15 @@ class TraceRecorder(threading.Thread):
         self._stopping = threading.Event()
         self._start = time.monotonic()
         self.lines = []
-        x.XSelectInput(self._display, self._wid, STRUCTURE_NOTIFY_MASK | _PROPERTY_CHANGE_MASK)
+        x.XSelectInput(self._display, self._wid,
+                       STRUCTURE_NOTIFY_MASK | _PROPERTY_CHANGE_MASK | _FOCUS_CHANGE_MASK)
         x.XSync(self._display, 0)
-        # What the window stands at when the recording begins.
+        self._keyboard_held = False
+        # What the window stands at when the recording begins: first the
+        # server, where it is a compositor's, which hides the buttons.
+        codes = [ctypes.c_int() for _ in range(3)]
+        if x.XQueryExtension(self._display, b"XWAYLAND", *[ctypes.byref(c) for c in codes]):
+            self._note("server xwayland")
         for name in _WATCHED:
             self._note(_line_for(self._wid, name))
         width, height = u(), u()
@@ -177,6 +195,14 @@ class TraceRecorder(threading.Thread):
             e = ctypes.cast(ctypes.byref(event), ctypes.POINTER(ConfigureEvent)).contents
             if e.window == self._wid:
                 self._note(f"configure {e.width}x{e.height}", at)
+        elif event.type in (_FOCUS_IN, _FOCUS_OUT):
+            e = ctypes.cast(ctypes.byref(event), ctypes.POINTER(_FocusEvent)).contents
+            # A grab of the keyboard takes the focus for as long as it
+            # lasts, as the program reads it.
+            held = event.type == _FOCUS_OUT and e.mode == _NOTIFY_GRAB
+            if e.window == self._wid and held != self._keyboard_held:
+                self._keyboard_held = held
+                self._note("keyboard held" if held else "keyboard free", at)
         elif event.type == _PROPERTY_NOTIFY:
             e = ctypes.cast(ctypes.byref(event), ctypes.POINTER(_PropertyEvent)).contents
             raw = self._x.XGetAtomName(self._display, e.atom)
@@ -240,7 +266,8 @@ def start(wid):
 
 # The package each window manager comes in (weston's X server apart).
 _PACKAGES = {"openbox": ["openbox"], "xfwm4": ["xfwm4"], "mutter": ["mutter"],
-             "kwin": ["kwin-x11"], "i3": ["i3-wm"], "weston": ["weston", "xwayland"]}
+             "kwin": ["kwin-x11"], "i3": ["i3-wm"], "weston": ["weston", "xwayland"],
+             "gnome-wayland": ["mutter", "xwayland"]}
 
 
 def _versions(desktop):
