@@ -100,7 +100,9 @@ SizeExchange::Actions SizeExchange::configured(const QSize &size, bool afterRequ
 SizeExchange::Actions SizeExchange::resizedByPlatform(const QSize &size)
 {
     const auto noButtonHeld = [] { return false; };
-    return follow(m_negotiation.configured(size, /*afterRequest=*/true, noButtonHeld), size);
+    return follow(m_negotiation.configured(size, /*afterRequest=*/true, noButtonHeld,
+                                           /*everyConfigure=*/false),
+                  size);
 }
 
 SizeExchange::Actions SizeExchange::followUpRefusal(const QSize &current)

@@ -38,6 +38,7 @@ namespace orvessa {
 //  Idle              | configured, button held                  | Dragging  | wait for quiet
 //                    | configured, no button held               | Idle      | -
 //  Idle              | configured elsewhere than it just granted| Dragging  | wait longer (11)
+//                    |   (not by the platform's report)         |           |
 //  Asked, Reasked    | configured before the request            | (same)    | - (a late report, 2)
 //                    | answered within a pixel of the ask       | Idle      | take the rounding (3)
 //                    | answered otherwise, button held          | Dragging  | wait for quiet
@@ -47,6 +48,7 @@ namespace orvessa {
 //  Contested         | configured, button held                  | Dragging  | wait for quiet
 //                    | configured to the size it answered       | Contested | wait for quiet
 //                    | configured elsewhere                     | Dragging  | wait longer (11)
+//                    | elsewhere, by the platform's report      | Idle      | - (the program's)
 //  Refused           | configured, button held                  | Dragging  | wait for quiet
 //                    | configured to the size it answered       | Refused   | -
 //                    | configured elsewhere                     | Idle      | - (the program's)

@@ -44,12 +44,13 @@ SizeNegotiation::Step SizeNegotiation::settled(const QSize &target, const QSize 
 }
 
 SizeNegotiation::Verdict SizeNegotiation::configured(const QSize &size, bool afterRequest,
-                                                     const ButtonQuery &buttonHeld)
+                                                     const ButtonQuery &buttonHeld,
+                                                     bool everyConfigure)
 {
     Verdict verdict;
     switch (m_phase) {
     case Phase::Idle:
-        verdict.overruled = !m_granted.isEmpty() && size != m_granted;
+        verdict.overruled = everyConfigure && !m_granted.isEmpty() && size != m_granted;
         if (verdict.overruled || buttonHeld()) {
             m_phase = Phase::Dragging;
             verdict.step = Step::WaitForQuiet;
@@ -85,9 +86,13 @@ SizeNegotiation::Verdict SizeNegotiation::configured(const QSize &size, bool aft
     case Phase::Contested:
         // Another size before the quiet moment: the window manager goes
         // from one size of its own to the next, as in a resize of its own.
-        verdict.overruled = size != m_refusedSize;
+        verdict.overruled = everyConfigure && size != m_refusedSize;
         if (verdict.overruled || buttonHeld()) {
             m_phase = Phase::Dragging;
+        } else if (size != m_refusedSize) {
+            // A size from outside, where the window hears no more than it.
+            m_phase = Phase::Idle;
+            return verdict;
         }
         verdict.step = Step::WaitForQuiet;
         return verdict;

@@ -68,7 +68,11 @@ public:
     Step settled(const QSize &target, const QSize &current, const ButtonQuery &buttonHeld);
     // The window manager configured the window to `size`. `afterRequest`:
     // the X server made the event once it had the latest request.
-    Verdict configured(const QSize &size, bool afterRequest, const ButtonQuery &buttonHeld);
+    // `everyConfigure`: every size the window manager configures is heard,
+    // so a size put over one just granted or refused is seen as such;
+    // where only the size the window stands at is reported, it is not.
+    Verdict configured(const QSize &size, bool afterRequest, const ButtonQuery &buttonHeld,
+                       bool everyConfigure = true);
     // Nothing has been configured or settled for a quiet moment.
     Step quiet(const QSize &current, const ButtonQuery &buttonHeld);
     // The window manager gave back a side it had owned by its state.
