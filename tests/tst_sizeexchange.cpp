@@ -55,7 +55,8 @@ private slots:
     void aDragWhoseButtonIsHiddenIsAskedForAtGrowingIntervals();
     void aRefusalAskedTwiceIsKeptForGood();
     void aLateReportIsNotLaidOut();
-    void anAnnouncedFrameIsTakenOnceQuiet();
+    void aFrameIsTakenAsItsRouteSays_data();
+    void aFrameIsTakenAsItsRouteSays();
     void aSideGivenBackGetsTheProgramsSize();
     void aSizeHandedOverWithoutBordersIsReadInTheFrameShown();
 };
@@ -173,14 +174,28 @@ void TestSizeExchange::aLateReportIsNotLaidOut()
     QCOMPARE(f.geometry().WinYsize, qint16(7005));
 }
 
-void TestSizeExchange::anAnnouncedFrameIsTakenOnceQuiet()
+void TestSizeExchange::aFrameIsTakenAsItsRouteSays_data()
 {
+    QTest::addColumn<bool>("announced");
+    // An announced frame comes while the window manager is still taking
+    // the window in: it is taken once quiet.
+    QTest::newRow("announced") << true;
+    // One read from the geometry is the frame the window has now.
+    QTest::newRow("read from the geometry") << false;
+}
+
+void TestSizeExchange::aFrameIsTakenAsItsRouteSays()
+{
+    QFETCH(bool, announced);
     Fixture f;
+    f.wm->frameAnnounced = announced;
+    f.wm->everyConfigure = announced;
     QVERIFY(f.show());
     const QSizeF asked = f.w.outerSize().asked;
     const QMargins frame(1, 20, 1, 5);
     f.wm->announceFrame(frame);
-    QVERIFY(f.wm->requests.empty());
+    f.wm->lookAtFrame();
+    QCOMPARE(f.wm->requests.empty(), announced);
     QTest::qWait(QuietWaitMs);
 
     // The outer size stays; the window gives the frame its room.

@@ -27,13 +27,22 @@ namespace {
 // the window and its size exchange with the window manager played by the
 // trace (see traces/README.md).
 
-// A gap this long let the window's quiet moment pass in the recorded run;
-// shorter ones are replayed at once.
-constexpr int QuietGapMs = 100;
-// Replayed gaps are long enough for a quiet moment, a request asked again
-// and the give-back wait, and no longer.
-constexpr int ShortestWaitMs = 160;
-constexpr int LongestWaitMs = 300;
+// A gap this long let the window's quiet moment pass in the recorded run
+// (the recorder stamps an event a few milliseconds after it came); shorter
+// ones are replayed at once.
+constexpr int QuietGapMs = SizeExchange::QuietMs - 20;
+// How long a replayed gap lasts: long enough for the quiet moment the
+// exchange waits for now, a request asked again and the give-back wait,
+// and no longer.
+int longestWait(const SizeExchange &exchange)
+{
+    return std::max(exchange.quietMs(), SizeExchange::GiveBackWaitMs) + 100;
+}
+
+int replayedWait(const SizeExchange &exchange, int gap)
+{
+    return std::clamp(gap + 40, exchange.quietMs() + 40, longestWait(exchange));
+}
 
 struct TraceLine {
     int at = 0;
@@ -206,7 +215,7 @@ void TestWindowManagerTraces::replayEndsAsTheRecordedRunDid()
     }
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    QTest::qWait(LongestWaitMs);
+    QTest::qWait(longestWait(w.sizeExchange()));
 
     int previous = next < trace.lines.size() ? trace.lines[next].at : 0;
     for (; next < trace.lines.size(); ++next) {
@@ -214,13 +223,14 @@ void TestWindowManagerTraces::replayEndsAsTheRecordedRunDid()
         const int gap = line.at - previous;
         previous = line.at;
         if (gap >= QuietGapMs) {
-            QTest::qWait(std::clamp(gap + 40, ShortestWaitMs, LongestWaitMs));
+            QTest::qWait(replayedWait(w.sizeExchange(), gap));
         } else {
             QCoreApplication::processEvents();
         }
         QVERIFY2(player.play(line.words), qPrintable(line.words.join(QLatin1Char(' '))));
     }
-    QTest::qWait(LongestWaitMs);
+    // The last request may come after a quiet moment grown to its longest.
+    QTest::qWait(SizeExchange::LongestQuietMs + longestWait(w.sizeExchange()));
 
     const SizeExchange &exchange = w.sizeExchange();
     QCOMPARE(w.size(), *trace.endSize);

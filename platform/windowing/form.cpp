@@ -34,8 +34,11 @@ void Form::useWindowSystem(std::unique_ptr<WindowSystem> system)
     WindowSystem *ws = m_windowSystem.get();
     connect(ws, &WindowSystem::stateChanged, this,
             [this] { perform(m_exchange.stateChanged(sidesOwnedByState(), size())); });
-    connect(ws, &WindowSystem::configured, this, &Form::configured);
-    connect(ws, &WindowSystem::frameChanged, this, &Form::frameReported);
+    connect(ws, &WindowSystem::configured, this, [this](const QSize &size, bool afterRequest) {
+        perform(m_exchange.configured(size, afterRequest, buttonQuery()));
+    });
+    connect(ws, &WindowSystem::frameChanged, this,
+            [this](const QMargins &frame) { perform(m_exchange.frameReported(frame)); });
 }
 
 SizeExchange::ButtonQuery Form::buttonQuery()
@@ -125,29 +128,19 @@ void Form::settleAtAskedSize()
     // each nested assignment handed to the window at once, the window
     // manager would draw the sizes the next pass replaces, and confirm them
     // late, one by one, as if the user had dragged the window back to them.
-    const SizeOwnership sides = sidesOwnedByState();
-    QSize target = windowPixelsFor(m_outerWidth, m_outerHeight);
-    if (sides.width) {
-        target.setWidth(width());
-    }
-    if (sides.height) {
-        target.setHeight(height());
-    }
-    perform(m_exchange.settled(target, size(), buttonQuery()));
+    perform(m_exchange.settled(windowPixelsFor(m_outerWidth, m_outerHeight), size(),
+                               sidesOwnedByState(), buttonQuery()));
 }
 
 void Form::layOutWindowSize()
 {
-    // A side changed from outside (the user or the window manager) is read
-    // from the window. A side the window still has as the program set it
-    // keeps its exact value: re-reading it rounded to pixels would look like
-    // a change of that side too, and the resize rules would let it decide.
-    const QSize asSet = windowPixelsFor(m_outerWidth, m_outerHeight);
+    const SizeOwnership reread =
+        SizeExchange::changedFromOutside(windowPixelsFor(m_outerWidth, m_outerHeight), size());
     const QSizeF window = outerSize().asItStands;
-    if (width() != asSet.width()) {
+    if (reread.width) {
         m_outerWidth = static_cast<float>(window.width());
     }
-    if (height() != asSet.height()) {
+    if (reread.height) {
         m_outerHeight = static_cast<float>(window.height());
     }
     runResizeHandler();
@@ -184,29 +177,11 @@ void Form::perform(const SizeExchange::Actions &actions)
     }
 }
 
-void Form::configured(const QSize &size, bool afterRequest)
-{
-    if (m_windowSystem->reportsEveryConfigure()) {
-        perform(m_exchange.configured(size, afterRequest, buttonQuery()));
-    } else {
-        perform(m_exchange.resizedByPlatform(size));
-    }
-}
-
 void Form::followUp()
 {
     // Qt has handled the event by now; see whether it told the window.
     perform(m_exchange.followUpRefusal(size()));
     perform(m_exchange.followUpConfigured(size()));
-}
-
-void Form::frameReported(const QMargins &frame)
-{
-    if (m_windowSystem->announcesFrame()) {
-        perform(m_exchange.frameAnnounced(frame));
-    } else {
-        takeFrame(frame);
-    }
 }
 
 void Form::takeFrame(const QMargins &frame)
@@ -227,7 +202,11 @@ void Form::showEvent(QShowEvent *event)
     if (m_exchange.isShown()) {
         return;
     }
-    m_exchange.shown(size(), !m_windowSystem->hidesButtons());
+    // What the window system says of itself counts from here, as it starts
+    // listening.
+    const WindowSystem &ws = *m_windowSystem;
+    m_exchange.hearFrom({ws.reportsEveryConfigure(), ws.announcesFrame(), !ws.hidesButtons()});
+    m_exchange.shown(size());
     m_windowSystem->start();
     runResizeHandler();
 }

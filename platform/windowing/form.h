@@ -136,8 +136,6 @@ private:
     // Hands the size the outermost pass settled on to the exchange.
     void settleAtAskedSize();
     void takeFrame(const QMargins &frame);
-    void frameReported(const QMargins &frame);
-    void configured(const QSize &size, bool afterRequest);
     void followUp();
 
     ClientArea *m_client;

@@ -10,16 +10,15 @@
 
 namespace orvessa {
 
-void SizeExchange::shown(const QSize &current, bool buttonsSeen)
+void SizeExchange::shown(const QSize &current)
 {
     m_shown = true;
-    m_buttonsSeen = buttonsSeen;
     m_laidOutAt = current;
 }
 
 SizeExchange::ButtonQuery SizeExchange::hand(const ButtonQuery &buttonHeld) const
 {
-    if (m_buttonsSeen) {
+    if (m_hearing.buttonsSeen) {
         return buttonHeld;
     }
     return [] { return false; };
@@ -76,16 +75,32 @@ SizeExchange::Actions SizeExchange::follow(const SizeNegotiation::Verdict &verdi
     return actions;
 }
 
-SizeExchange::Actions SizeExchange::settled(const QSize &target, const QSize &current,
+SizeExchange::Actions SizeExchange::settled(const QSize &asked, const QSize &current,
+                                            const SizeOwnership &byState,
                                             const ButtonQuery &buttonHeld)
 {
+    QSize target = asked;
+    if (byState.width) {
+        target.setWidth(current.width());
+    }
+    if (byState.height) {
+        target.setHeight(current.height());
+    }
     m_laidOutAt = current;
     return follow(m_negotiation.settled(target, current, hand(buttonHeld)));
+}
+
+SizeOwnership SizeExchange::changedFromOutside(const QSize &asSet, const QSize &current)
+{
+    return {current.width() != asSet.width(), current.height() != asSet.height()};
 }
 
 SizeExchange::Actions SizeExchange::configured(const QSize &size, bool afterRequest,
                                                const ButtonQuery &buttonHeld)
 {
+    if (!m_hearing.everyConfigure) {
+        return resizedByPlatform(size);
+    }
     m_configured = size;
     m_lateReport = m_negotiation.awaitingAnswer() && !afterRequest;
     const bool newSize = size != m_drawnFor;
@@ -221,6 +236,16 @@ SizeExchange::Actions SizeExchange::giveBackWaited(const SizeOwnership &byState,
         return {};
     }
     return layOutAgain(current);
+}
+
+SizeExchange::Actions SizeExchange::frameReported(const QMargins &frame)
+{
+    if (m_hearing.frameAnnounced) {
+        return frameAnnounced(frame);
+    }
+    Actions actions;
+    actions.takeFrame = frame;
+    return actions;
 }
 
 SizeExchange::Actions SizeExchange::frameAnnounced(const QMargins &frame)

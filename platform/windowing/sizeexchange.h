@@ -165,6 +165,22 @@ public:
         bool followUp = false;
     };
 
+    // What the window system tells, as it says of itself.
+    struct Hearing {
+        // Every size the window manager configures is reported, the ones
+        // it sends to refuse a request included (X11); otherwise only the
+        // size the platform window stands at, as the answer to the latest
+        // request.
+        bool everyConfigure = true;
+        // The window manager announces its frame; otherwise the frame is
+        // read from the window's geometry after each move and resize.
+        bool frameAnnounced = true;
+        // A held button can be seen at all: not on a compositor's X
+        // server, whose grabs hide the pointer's buttons (and leave one
+        // shown as held after it is let go).
+        bool buttonsSeen = true;
+    };
+
     SizeNegotiation::Phase phase() const { return m_negotiation.phase(); }
     // Whether the window keeps what the window manager gave it, whatever
     // the passes settle on: a refusal, or one still to be confirmed.
@@ -185,24 +201,29 @@ public:
     // How many resize passes have run.
     int passes() const { return m_passes; }
 
-    // The window is shown for the first time, at `current`. Where
-    // `buttonsSeen` is false, the window system's X server is a
-    // compositor's, whose grabs hide the pointer's buttons (and leave one
-    // shown as held after it is let go): no button counts as held there.
-    void shown(const QSize &current, bool buttonsSeen = true);
+    // The window system the exchange hears from, until another replaces it.
+    void hearFrom(const Hearing &hearing) { m_hearing = hearing; }
+    // The window is shown for the first time, at `current`.
+    void shown(const QSize &current);
     // How long the quiet moment the window waits for lasts now.
     int quietMs() const { return m_quietMs; }
     void passBegins();
     // True when the pass that ends was the outermost.
     bool passEnds();
-    // The outermost pass settled on `target` while the window is at
-    // `current`.
-    Actions settled(const QSize &target, const QSize &current, const ButtonQuery &buttonHeld);
-    // Every size the window manager configures the window to (X11).
+    // The outermost pass settled on `asked` while the window is at
+    // `current`; the sides the window manager owns by its state (`byState`)
+    // stay as the window has them.
+    Actions settled(const QSize &asked, const QSize &current, const SizeOwnership &byState,
+                    const ButtonQuery &buttonHeld);
+    // The sides of the window that changed from outside (the user or the
+    // window manager) since the program set them at `asSet`: those are read
+    // from the window; a side still as set keeps its exact value, since
+    // re-reading it rounded to pixels would look like a change of that side
+    // too, and the resize rules would let it decide.
+    static SizeOwnership changedFromOutside(const QSize &asSet, const QSize &current);
+    // A size the window system reports the window manager configured:
+    // every one (X11), or the size the platform window stands at.
     Actions configured(const QSize &size, bool afterRequest, const ButtonQuery &buttonHeld);
-    // A size the platform window reports where not every configure is
-    // reported: the answer to the latest request.
-    Actions resizedByPlatform(const QSize &size);
     Actions followUpRefusal(const QSize &current);
     Actions followUpConfigured(const QSize &current);
     // The widget was resized to `current`.
@@ -214,7 +235,9 @@ public:
     // owns by it now.
     Actions stateChanged(const SizeOwnership &byState, const QSize &current);
     Actions giveBackWaited(const SizeOwnership &byState, const QSize &current);
-    Actions frameAnnounced(const QMargins &frame);
+    // The frame as the window system reports it: announced, or read from
+    // the window's geometry.
+    Actions frameReported(const QMargins &frame);
     // Whether a frame read from the geometry is taken; when it is, the
     // window settles inside it between takingFrame() and frameTaken().
     bool takesFrame(const QMargins &frame, const SizeOwnership &byState);
@@ -222,6 +245,8 @@ public:
     void frameTaken(const QSize &current);
 
 private:
+    Actions resizedByPlatform(const QSize &size);
+    Actions frameAnnounced(const QMargins &frame);
     Actions follow(SizeNegotiation::Step step);
     Actions follow(const SizeNegotiation::Verdict &verdict, const QSize &answer);
     Actions resizedTo(const QSize &current);
@@ -232,7 +257,7 @@ private:
     SizeNegotiation m_negotiation;
     bool m_shown = false;
     bool m_minimized = false;
-    bool m_buttonsSeen = true;
+    Hearing m_hearing;
     int m_quietMs = QuietMs;
     int m_passes = 0;
     int m_depth = 0;

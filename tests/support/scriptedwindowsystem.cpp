@@ -51,8 +51,15 @@ void ScriptedWindowSystem::setState(const WindowManagerState &state)
 void ScriptedWindowSystem::announceFrame(const QMargins &frame)
 {
     m_frame = frame;
-    if (m_started) {
+    if (m_started && frameAnnounced) {
         emit frameChanged(frame);
+    }
+}
+
+void ScriptedWindowSystem::lookAtFrame()
+{
+    if (m_started && !frameAnnounced) {
+        emit frameChanged(m_frame);
     }
 }
 

@@ -28,15 +28,17 @@ public:
 
     void start() override;
     WindowManagerState state() const override { return m_state; }
-    bool announcesFrame() const override { return true; }
-    bool reportsEveryConfigure() const override { return true; }
+    bool announcesFrame() const override { return frameAnnounced; }
+    bool reportsEveryConfigure() const override { return everyConfigure; }
     bool askButtonHeld() override;
     bool hidesButtons() const override { return buttonsHidden; }
     void requestSize(const QSize &size) override;
-    void lookAtFrame() override {}
+    // Where the frame is read from the geometry, reports it as it stands.
+    void lookAtFrame() override;
 
     void setState(const WindowManagerState &state);
-    // Announced at once where the window is shown, else when it is.
+    // Announced at once where the window is shown, else when it is; where
+    // the window manager announces no frame, it is read at the next look.
     void announceFrame(const QMargins &frame);
     void configure(const QSize &size, bool afterRequest = true);
 
@@ -46,6 +48,11 @@ public:
     // Where set, the window manager grants each request a moment later and
     // puts this size straight back, as mutter does in a resize of its own.
     std::optional<QSize> overruleWith;
+    // X11's route, as the window hears it: every configure reported and
+    // the frame announced; otherwise the geometry's, where the platform
+    // reports the size the window stands at and the frame is looked at.
+    bool everyConfigure = true;
+    bool frameAnnounced = true;
     bool buttonHeld = false;
     // The window manager holds the keyboard: a resize from the keys.
     bool keyboardHeld = false;
