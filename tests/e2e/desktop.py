@@ -397,12 +397,26 @@ class Desktop(_Started):
                 f.write("# i3 config file (v4)\n")
             self.spawn("i3", ["i3", "-c", config])
 
+        self._wait_managed("the window manager")
+
+    def _wait_managed(self, what):
+        """Waits until a window manager says it manages the display."""
         def managed():
             out = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
                                  env=self.env, capture_output=True, text=True,
                                  timeout=self._within(10)).stdout
             return "window id" in out
-        wait_for(managed, self._within(20), "the window manager")
+        wait_for(managed, self._within(20), what)
+
+    def _display_from_log(self, name, pattern, what):
+        """The X display a compositor's log `name` names by `pattern`."""
+        log = os.path.join(self.log_dir or self._tmp, f"{name}.log")
+
+        def display():
+            with open(log, errors="replace") as f:
+                m = re.search(pattern, f.read())
+            return m and m.group(1)
+        return wait_for(display, self._within(20), what)
 
     def _start_weston(self):
         # Headless, drawn in software; --debug lets weston-screenshooter in.
@@ -412,13 +426,8 @@ class Desktop(_Started):
         self.spawn("weston", ["weston", "--backend=headless-backend.so", "--use-pixman",
                               f"--width={self.width}", f"--height={self.height}", "--debug",
                               f"--socket={socket}", "--xwayland", "--idle-time=0"])
-        log = os.path.join(self.log_dir or self._tmp, "weston.log")
-
-        def display():
-            with open(log, errors="replace") as f:
-                m = re.search(r"xserver listening on display (:\d+)", f.read())
-            return m and m.group(1)
-        self.display = wait_for(display, self._within(20), "weston's X server")
+        self.display = self._display_from_log("weston", r"xserver listening on display (:\d+)",
+                                              "weston's X server")
         self.env.update({"DISPLAY": self.display, "WAYLAND_DISPLAY": socket,
                          "XDG_SESSION_TYPE": "wayland"})
         # XWayland starts when its first client comes.
@@ -426,7 +435,6 @@ class Desktop(_Started):
                                         env=self.env, capture_output=True,
                                         timeout=self._within(10)).returncode == 0,
                  self._within(20), "weston's X server to answer")
-
 
     def _start_mutter_wayland(self):
         # mutter starts XWayland at once, and makes its socket itself: it
@@ -438,25 +446,14 @@ class Desktop(_Started):
         self.spawn("mutter", ["mutter", "--wayland", "--headless", "--virtual-monitor",
                               f"{self.width}x{self.height}", "--wayland-display", socket,
                               "--sm-disable"])
-        log = os.path.join(self.log_dir or self._tmp, "mutter.log")
-
-        def display():
-            with open(log, errors="replace") as f:
-                m = re.search(r"Using public X11 display (:\d+)", f.read())
-            return m and m.group(1)
-        self.display = wait_for(display, self._within(20), "mutter's X server")
+        self.display = self._display_from_log("mutter", r"Using public X11 display (:\d+)",
+                                              "mutter's X server")
         runtime = self.env["XDG_RUNTIME_DIR"]
         auth = wait_for(lambda: glob.glob(os.path.join(runtime, ".mutter-Xwaylandauth.*")),
                         self._within(20), "mutter's X authority file")
         self.env.update({"DISPLAY": self.display, "XAUTHORITY": auth[0],
                          "WAYLAND_DISPLAY": socket, "XDG_SESSION_TYPE": "wayland"})
-
-        def managed():
-            out = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
-                                 env=self.env, capture_output=True, text=True,
-                                 timeout=self._within(10)).stdout
-            return "window id" in out
-        wait_for(managed, self._within(20), "mutter to manage its X server")
+        self._wait_managed("mutter to manage its X server")
 
 
 class ScreenReader(_Started):

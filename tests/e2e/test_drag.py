@@ -46,7 +46,8 @@ FAST_DRAGS = [(f"fast {dx} {dy}", [(dx, dy, steps, ms)]) for dx, dy, steps, ms i
 # A keyboard resize, under the window managers that start one on Alt+F8:
 # what it is, then (arrow key, presses). xfwm4 moves the bottom-right corner
 # a few pixels a press; mutter moves the edge the first arrow keys choose,
-# so each resize begins with Right and Down.
+# so each resize begins with Right and Down. KWin's Alt+F8 starts nothing
+# in the suite's desktop, on either release.
 _KEYBOARD = [
     ("keys grow", [("Right", 6), ("Down", 4)]),
     ("keys shrink", [("Right", 1), ("Down", 1), ("Left", 9), ("Up", 7)]),
@@ -263,6 +264,14 @@ class Drag(ProgramTestCase):
     def test_every_keyboard_resize_ends_at_the_locked_size_of_its_last_pass(self):
         if self.window_manager not in KEYBOARD_RESIZES:
             self.skipTest(f"{self.window_manager} has no keyboard resize the suite can start")
+        # The first shortcut after the window is activated can pass unheard
+        # (mutter 48): a resize begun and taken back first.
+        self.program.activate()
+        time.sleep(0.5)
+        self.hand.keys("alt+F8")
+        time.sleep(0.3)
+        self.hand.keys("Escape")
+        time.sleep(0.3)
         for what, keys in KEYBOARD_RESIZES[self.window_manager]:
             with self.subTest(what):
                 self.resize(what, lambda label, keys=keys: self.keyboard_resize(keys))
