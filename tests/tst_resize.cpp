@@ -654,7 +654,7 @@ void TestResize::everyMeaningEndsInsideTheWindowWhateverTheFrame_data()
     QTest::addColumn<QSizeF>("drag");
 
     // Title bar and borders as the window managers of the suite draw them,
-    // none (a tile, full screen) and a thick one; Qt's menu bar.
+    // none (a tile, full screen) and a thick one; Qt's menu bar under X11.
     const struct {
         const char *name;
         QSizeF drag;
@@ -665,11 +665,11 @@ void TestResize::everyMeaningEndsInsideTheWindowWhateverTheFrame_data()
     };
     for (const int frame : {0, 25, 34, 37, 39, 54}) {
         for (const auto &size : sizes) {
-            QTest::addRow("%d px of frame, %s", frame, size.name) << frame << 19 << size.drag;
+            QTest::addRow("%d px of frame, %s", frame, size.name) << frame << 22 << size.drag;
         }
     }
-    QTest::addRow("39 px of frame, a taller menu bar, smallest")
-        << 39 << 24 << QSizeF(StartWidth, 3900);
+    QTest::addRow("54 px of frame, a taller menu bar, smallest")
+        << 54 << 30 << QSizeF(StartWidth, 3900);
 }
 
 // The frame and the menu bar keep their height while the window shrinks:

@@ -24,16 +24,16 @@ qint16 widthForHeight(qint16 XYdiff, qint16 height)
     return static_cast<qint16>(XYdiff + height);
 }
 
-// The layout was drawn for a window whose frame and menu bar take 690 twips
-// (46 pixels) of its start height; the client area below them holds the
+// The layout was drawn for a window whose frame and menu bar take 750 twips
+// (50 pixels) of its start height; the client area below them holds the
 // captions, the card slots and under each card four lines of meaning, with
-// some 11 pixels to spare. Window managers draw frames of 25 to 40 pixels
-// and more above a menu bar of about 20, and none of it shrinks with the
+// some 7 pixels to spare. Window managers draw frames of 25 to 40 pixels
+// and more above a menu bar of about 22, and none of it shrinks with the
 // window: were the cards and their meanings scaled by the outer height
 // alone, every meaning's last line would fall below the window's bottom at
 // the smallest size under all of them, and at the start size under the
 // thickest frames.
-constexpr double DesignUnscaledHeight = 690;
+constexpr double DesignUnscaledHeight = 750;
 
 } // namespace
 

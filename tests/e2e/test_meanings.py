@@ -59,7 +59,7 @@ class Meanings(ProgramTestCase):
     def assert_meanings_inside(self, label):
         p = self.program
         self.settled_screenshot(label)
-        x, y, w, h = extents(p.frame())
+        _, y, _, h = extents(p.frame())
         bottom = y + h
         for i in range(3):
             lines, last = self.last_character(i)
@@ -74,7 +74,8 @@ class Meanings(ProgramTestCase):
         _, _, width, _ = p.client_geometry()
         _, _, top, bottom = p.frame_extents()
         before = p.outer_size()
-        xdotool("windowsize", p.wid, width, round(SHRINK_TO / TWIPS_PER_PIXEL * scale) - top - bottom)
+        height = round(SHRINK_TO / TWIPS_PER_PIXEL * scale) - top - bottom
+        xdotool("windowsize", p.wid, width, height)
         _, height = settle(p, before)
         self.assertLessEqual(abs(height - LOWEST / TWIPS_PER_PIXEL * scale), 2,
                              f"not at the lowest height: {height}")
@@ -98,15 +99,9 @@ class Meanings(ProgramTestCase):
             self.skipTest("checked under openbox")
         for factor in FACTORS:
             with self.subTest(factor):
-                p = Program(env={"QT_SCALE_FACTOR": factor}, log_name=f"Meanings-{factor}")
-                try:
-                    self.start_program(p, label=f"{factor}-failed")
+                with self.own_program(factor, env={"QT_SCALE_FACTOR": factor},
+                                      log_name=f"Meanings-{factor}"):
                     self.check_at_opening_and_smallest(float(factor), f"{factor}-")
-                except BaseException:
-                    self.report_failure(f"{factor}-failed")
-                    raise
-                finally:
-                    p.stop()
 
 
 if __name__ == "__main__":
