@@ -1,10 +1,11 @@
 # SPDX-FileCopyrightText: 2026 The Orvessa Tarot developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-"""Every line of every meaning inside the window, whatever the frame: three
-cards whose meanings fill four lines, turned at the opening size and seen
-again with the window as small as it goes, each meaning's last character
-above the bottom of the client area as the accessibility bus tells it.
+"""Every line of every meaning inside the window, whatever the frame: at the
+opening size and with the window as small as it goes, readings are dealt
+until each slot has shown a meaning that fills four lines, and each such
+meaning's last character ends above the bottom of the client area as the
+accessibility bus tells it.
 Under a tiling window manager the tile decides the size, and the meanings
 are seen there."""
 
@@ -17,8 +18,10 @@ TWIPS_PER_PIXEL = 15
 # Far below the lowest height: the window settles at 7968 x 4908 twips.
 SHRINK_TO = 3900
 LOWEST = 4908
-# A meaning that fills four lines turns up in two of three deals.
-MOST_DEALS = 40
+# A slot shows a meaning that fills four lines in two deals of three at the
+# opening size, and in fewer at the smallest, where the font shrinks more
+# than the box's width.
+MOST_DEALS = 60
 FACTORS = ("1.25", "1.5", "2")
 
 
@@ -40,32 +43,39 @@ class Meanings(ProgramTestCase):
         _, last_y, _, last_h = text.getCharacterExtents(count - 1, atspi().DESKTOP_COORDS)
         return 1 + round((last_y - first_y) / first_h), last_y + last_h
 
-    def deal_four_line_meanings(self):
-        """Deals and turns all three cards until every meaning fills four
-        lines."""
+    def deal(self):
+        """Deals a new reading and turns all three cards."""
         p = self.program
-        for _ in range(MOST_DEALS):
-            do_action(p.menu_item("File", "New Reading"), "Press")
-            poll(lambda: all(p.slot(i).name == face_down(i) for i in range(3)), 10,
-                 "every card face down")
-            for i in range(3):
-                do_action(p.slot(i), "Press")
-                poll(lambda i=i: p.slot(i).name != face_down(i), 10,
-                     f"the {POSITIONS[i]} card to turn")
-            if all(self.last_character(i)[0] == 4 for i in range(3)):
-                return
-        self.fail(f"no deal of {MOST_DEALS} gave three meanings of four lines")
+        do_action(p.menu_item("File", "New Reading"), "Press")
+        poll(lambda: all(p.slot(i).name == face_down(i) for i in range(3)), 10,
+             "every card face down")
+        for i in range(3):
+            do_action(p.slot(i), "Press")
+            poll(lambda i=i: p.slot(i).name != face_down(i), 10,
+                 f"the {POSITIONS[i]} card to turn")
 
-    def assert_meanings_inside(self, label):
+    def assert_four_line_meanings_inside(self, label):
+        """Deals until each slot has shown a meaning that fills four lines
+        at the size the window has, and checks that each such meaning's
+        last line ends above the bottom of the client area."""
         p = self.program
-        self.settled_screenshot(label)
         _, y, _, h = extents(p.frame())
         bottom = y + h
-        for i in range(3):
-            lines, last = self.last_character(i)
-            self.assertLessEqual(last, bottom,
-                                 f"{label}: the {POSITIONS[i]} meaning's last line ({lines} "
-                                 f"lines) is cut off by the window's bottom")
+        seen = set()
+        for _ in range(MOST_DEALS):
+            self.deal()
+            for i in range(3):
+                lines, last = self.last_character(i)
+                if lines == 4:
+                    self.assertLessEqual(last, bottom,
+                                         f"{label}: the {POSITIONS[i]} meaning's last line is "
+                                         f"cut off by the window's bottom")
+                    seen.add(i)
+            if len(seen) == 3:
+                self.settled_screenshot(label)
+                return
+        self.fail(f"{label}: no meaning of four lines in {MOST_DEALS} deals in the "
+                  f"{', '.join(POSITIONS[i] for i in range(3) if i not in seen)} slot")
 
     def shrink(self, scale):
         """Makes the window as small as it goes, as a drag of its bottom edge
@@ -81,12 +91,11 @@ class Meanings(ProgramTestCase):
                              f"not at the lowest height: {height}")
 
     def check_at_opening_and_smallest(self, scale=1.0, label=""):
-        self.deal_four_line_meanings()
-        self.assert_meanings_inside(f"{label}opening")
+        self.assert_four_line_meanings_inside(f"{label}opening")
         if UNFRAMED:
             return  # the tile's size is the one there is
         self.shrink(scale)
-        self.assert_meanings_inside(f"{label}smallest")
+        self.assert_four_line_meanings_inside(f"{label}smallest")
 
     def test_every_meaning_ends_inside_the_window_at_the_opening_and_smallest_size(self):
         self.start_program(Program(log_name=self.case_name()))
