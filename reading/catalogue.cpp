@@ -14,9 +14,13 @@ namespace {
 // The texts are laid out upright first because that is how a reader thinks of
 // a card; LoadCards swaps them into the catalogue's reversed-first order.
 // Each text must wrap to at most four lines in its meaning box at the start
-// size (Arial 9.75 in a box 2655 twips wide), so none runs much past a
+// size (Arial 9.75 in a box 2655 twips wide) with a few pixels to spare, so
+// that full hinting cannot push it onto a fifth; none runs much past a
 // hundred characters. A reading shows three cards' texts side by side, so they
-// vary in shape and opening from card to card and speak to "you". Only THE
+// vary in shape and opening from card to card and speak to "you". Within one
+// orientation the three texts say one thing, each in its own tense and words:
+// an image named in one is told otherwise in the next, and no word but the
+// card's emblem comes back in most of its six texts. Only THE
 // HIEROPHANT's upright texts speak of "the querent", which suits the
 // teacher's formal register; its reversed texts, conscience against the rule,
 // address no one, so the second voice comes into few readings. A reversed
@@ -40,20 +44,20 @@ constexpr CardText CardTexts[CardCount] = {
       "has held.",
       "You are standing at the edge with a light pack and a dog at your heels. Everything is still "
       "possible.",
-      "Soon you will stand at the edge with a white rose in hand. Trust the first step. The road "
-      "will meet you."},
+      "Soon you will stand at the brink, a white rose in hand. Step off lightly, and let the road "
+      "rise to meet you."},
      {"A careless leap. The dog barked and you did not hear. The drop was farther than it seemed.",
       "Haste is choosing every step. The edge is close. Your eyes are on the sky, not the ground.",
-      "A rash leap will tempt you soon. Before you jump, look down once, and listen to the dog."}},
+      "Soon a rash leap will tempt you. Before you jump, look down once, and listen to the dog."}},
 
     // 1: THE MAGICIAN
     {{"Every tool was at hand. You used each one well, and ideas have taken solid shape.",
       "Cup, blade, wand and disc. All you need is on the table. Your focus is sharp.",
-      "What you now only picture is about to take form. The making is yours, and it starts with "
-      "one deliberate act."},
+      "What you only picture now is about to take form. The making is yours, and it starts with "
+      "one clear act."},
      {"Sleight of hand. Skill was spent on tricks and show. The real work was left undone.",
-      "Talent is being spent on dazzle. The words are clever. The substance is thin, and the tools "
-      "lie idle.",
+      "Talent is being wasted on dazzle. The words are clever. The substance is thin, and the "
+      "tools lie idle.",
       "Fine promises will be made with a trick behind them. Ask to see both hands, your own "
       "included."}},
 
@@ -66,8 +70,8 @@ constexpr CardText CardTexts[CardCount] = {
       "comes."},
      {"Your inner voice was talked over. You saw the signs and reasoned them away.",
       "You are listening to every voice but your own. A secret is being kept, even from yourself.",
-      "Something hidden will surface in a passing remark. Among other voices, it will be easy to "
-      "miss. Go quiet for it."}},
+      "Louder voices will crowd out your own. Catch the hunch you start to argue away, and hold on "
+      "to it."}},
 
     // 3: THE EMPRESS
     {{"Fertile times. Material wealth. Needs that were fulfilled.",
@@ -85,14 +89,14 @@ constexpr CardText CardTexts[CardCount] = {
       "ready to follow."},
      {"Order grew rigid. Rules hardened into control. Nobody dared ask why, and objections were "
       "swallowed.",
-      "A throne turned into a cage. Authority is sliding into tyranny, serving only the one who "
+      "The throne has become a cage. Authority is sliding into tyranny, serving only the one who "
       "holds it.",
-      "A harder hand will try to take charge. Ask whom it answers to. Your own rules need not turn "
-      "to stone."}},
+      "Someone harsher will try to take charge. Ask whom they answer to, and keep your own rules "
+      "supple."}},
 
     // 5: THE HIEROPHANT
-    {{"The querent has been taught well. What earlier hands had learned was passed down and taken "
-      "to heart.",
+    {{"The querent has been taught well. What earlier hands learned was passed down and taken to "
+      "heart.",
       "Crossed keys. A raised hand in blessing. The querent is finding a place in a tradition that "
       "holds.",
       "Counsel from a teacher or an elder is on its way. The querent will find the old road a good "
@@ -100,8 +104,8 @@ constexpr CardText CardTexts[CardCount] = {
      {"The received way was questioned. Doubt grew where obedience had been. Old words stopped "
       "fitting.",
       "The rule is obeyed, the belief is gone. Beyond the pillars, a narrow path leads off.",
-      "Conscience will stand against an old rule. A path will open beyond the pillars. Steep, but "
-      "honest."}},
+      "Conscience will stand up to an old rule. Past the gate lies a steeper road, and an honest "
+      "one."}},
 
     // 6: THE LOVERS
     {{"A choice made with the heart. You chose well, and someone has chosen you in return.",
@@ -112,73 +116,80 @@ constexpr CardText CardTexts[CardCount] = {
       "frayed.",
       "A mountain between two people. What each of you values is pulling you in opposite "
       "directions.",
-      "A rift will open in a close bond. Name what neither of you can give up. Do it before the "
-      "gap widens."}},
+      "Between you and one you love, a rift will open. Name what neither of you can give up, "
+      "before the gap widens."}},
 
     // 7: THE CHARIOT
     {{"Two sphinxes, black and white, were held to one road by resolve, not reins. You arrived "
       "where you aimed.",
-      "The driver holds no reins. Black and white are pulling apart, yet your resolve alone is "
-      "driving them forward.",
+      "No reins, and both beasts are keeping to your line. Resolve is steering, and the walled "
+      "city is falling behind.",
       "You will win ground that others thought lost. Hold the aim fixed. The sphinxes follow the "
       "driver."},
-     {"Willpower scattered. Drive was spent in all directions. The goal was lost.",
-      "No headway. Each sphinx is pulling its own way, and your resolve is not holding them.",
-      "The pull of two directions will grow. Choose one aim before the sphinxes choose for you."}},
+     {"The sphinxes pulled apart, and you let them. Your drive ran every way at once, and the goal "
+      "was lost.",
+      "Nothing is moving forward. Each sphinx is straining its own way, and your resolve is not "
+      "holding them.",
+      "Two directions are about to pull harder at you. Choose one aim before the sphinxes choose "
+      "for you."}},
 
     // 8: STRENGTH
     {{"Something fierce has grown calm at your touch. Courage, patiently kept, has won it over.",
       "A gentle hand on the lion. Patience, not force, is closing its jaws. Fear is giving way.",
-      "Your nerve will be tested soon. Meet it with patience, a steady touch and a soft voice."},
+      "Your nerve will be tested soon. Meet it with a steady touch and a soft voice."},
      {"Patience ran out. Force took its place. The lion was held down, not calmed.",
-      "The lion is stirring. You are pushing where you once soothed. Doubt shows through.",
-      "The lion will stir, and force will tempt you. Patience is slower, but it is what settles "
-      "the beast."}},
+      "The lion is stirring. You are pushing where you once soothed, and the fear beneath it "
+      "shows.",
+      "When the lion stirs, force will tempt you. Patience is slower, but it is what settles the "
+      "beast."}},
 
     // 9: THE HERMIT
     {{"Having stepped back from the crowd, you found clarity alone. A small light has been enough "
       "to walk by.",
       "A lantern on a snowy height. You are withdrawing to think. The quiet is giving answers.",
-      "A time apart is coming. Up on the height, you will hear what the crowd drowned out."},
-     {"Solitude turned to isolation. You have stayed apart too long. Others have stopped calling.",
-      "The lantern lights only your own face. Others are kept out. The height is cold.",
-      "Loneliness will creep in if you stay on the height. Turn the lantern outward. Let someone "
-      "climb to you."}},
+      "A time apart is coming. Alone on the mountain path, you will hear what the crowd drowned "
+      "out."},
+     {"Solitude soured into isolation. You have stayed apart too long. Others have stopped "
+      "calling.",
+      "The lantern lights only your own face. No one is let in, and the snow is deepening.",
+      "Loneliness will creep in if you stay apart. Hold the lantern out, and let someone climb to "
+      "you."}},
 
     // 10: THE WHEEL OF FORTUNE
-    {{"The wheel turned your way. A meeting nobody had planned opened a door, and you walked "
-      "through.",
-      "The wheel is turning. What was down is coming up. Luck is swinging round to you.",
-      "The next turn will favour you. A chance will come in its own time. Be ready to reach for "
-      "it."},
-     {"The turn went against you. What had risen came down, plans were undone, and one setback "
-      "came round twice.",
-      "The wheel is carrying you down with the serpent. Fighting the turn is only tiring you.",
-      "A bad turn will come, and it will pass. Resisting only draws out the low stretch. Ride it "
-      "round."}},
+    {{"Chance fell your way. A meeting nobody had planned opened a door, and you walked through.",
+      "The wheel is in motion. What was down is coming up, and luck is swinging round to you.",
+      "You are about to ride the wheel upward. An opening will come in its own time. Be ready to "
+      "reach for it."},
+     {"Luck ran against you. What had risen fell, plans came undone, and one setback came round "
+      "twice.",
+      "The wheel is carrying you down with the serpent. Fighting its motion is only tiring you.",
+      "Bad luck will come, and go as it came. Resisting only draws out the low stretch, so let it "
+      "roll by."}},
 
     // 11: JUSTICE
-    {{"Each side was weighed. You were honest. What came back to you was what you had given.",
-      "Sword raised. Scales level. Every fact is being weighed. You are answerable for your part.",
-      "The scales will settle level. What you set in motion is due to come back to you, weight for "
-      "weight."},
-     {"The scales were tipped. Blame fell unevenly, and a truth of your own may have gone "
-      "unweighed.",
-      "Unequal weights. The facts are being bent, and someone is dodging their part. Ask whether "
-      "it is only them.",
-      "A thumb will press on the scales. Keep your own side honest, and name what you know is "
-      "true."}},
+    {{"Each side got its hearing. You dealt honestly, and what came back to you was what you had "
+      "given.",
+      "Sword raised, scales level. Every fact is coming to light, and you are answerable for your "
+      "part.",
+      "What you set in motion will return to you, measure for measure. Tell the truth and stand by "
+      "it."},
+     {"The scales were tipped. Blame fell unevenly, and a truth of your own may have been left "
+      "out.",
+      "Unequal weights. The facts are being bent, and someone is dodging their part. Ask if it is "
+      "only them.",
+      "A thumb is about to press on the scales. Keep your own side honest, and name what you know "
+      "is true."}},
 
     // 12: THE HANGED MAN
     {{"You let go and waited. Hung the other way up, you have seen the underside of a stubborn "
       "problem.",
-      "Hanging by one foot, calm, a halo round the head. You are pausing by choice, seeing what "
-      "the upright miss.",
-      "A wait will be asked of you. Choose it rather than fight it. Seen upside down, the knot "
+      "Hanging by one foot, a halo round the head. You are pausing by choice, seeing what the "
+      "upright miss.",
+      "You will be asked to wait. Choose it rather than fight it. Seen upside down, the knot "
       "loosens."},
      {"Time was lost in waiting. You clung to the old view, and nothing moved.",
-      "You are stalling and calling it patience. Nothing moves while you refuse to turn your head.",
-      "A delay will drag on for as long as you haggle with it. Loosen your grip, and it ends."}},
+      "You are stalling and calling it patience. Nothing moves while you refuse to let go.",
+      "Delay will drag on for as long as you haggle with it. Loosen your grip, and it ends."}},
 
     // 13: DEATH
     {{"A season ended for good. What was cut down cleared the field for what came next.",
@@ -187,16 +198,17 @@ constexpr CardText CardTexts[CardCount] = {
       "An ending will clear the ground. Then a cut field, ready for seed."},
      {"An ending was put off. You kept a role going by habit, long after it had stopped fitting.",
       "You cling to what has already ended. A door that wants to close is being held open.",
-      "An outgrown role will hang on past its time. Nothing new can start while you keep propping "
-      "it up."}},
+      "Prop up an outgrown role, and it will hang on past its time. Nothing new can start until it "
+      "falls."}},
 
     // 14: TEMPERANCE
     {{"You poured patiently from one cup to the other. Nothing spilled. What had been at odds "
-      "blended into one.",
+      "became one.",
       "One foot on land, one in the stream. You are finding the measure between two extremes.",
       "Harmony to come, a little poured at a time. Do not hurry the cups."},
-     {"Both cups were emptied at once. Haste has tipped your days from one extreme into the other.",
-      "Nothing has time to settle. You rush from one extreme to the other. The water spills.",
+     {"Both cups were emptied at once. Your days have swung between too much and too little.",
+      "Nothing has time to settle while you pour this fast. Half the water is running onto the "
+      "ground.",
       "Impatience will tip the cups if you let it. Pour more slowly. Watch the rim."}},
 
     // 15: THE DEVIL
@@ -208,40 +220,43 @@ constexpr CardText CardTexts[CardCount] = {
      {"You walked away from a hold that kept you small. No key was needed. You simply stood up.",
       "Your own hand is lifting off the chain you wore. Left on the ground, the chain looks "
       "smaller than it felt.",
-      "A grip that held you will loosen. What you leave behind may tug once. Let it lie."}},
+      "Soon the grip that held you will slip. What you leave behind may tug once. Let it lie."}},
 
     // 16: THE TOWER
     {{"Lightning took the crown off the roof. What had seemed solid fell, and showed what it had "
       "been hiding.",
-      "Sudden upheaval. A structure that could not hold is giving way. The crown is blown off.",
-      "Lightning will strike what was built on a lie, and it will fall at once. What survives the "
-      "blow is sound."},
+      "Walls are giving way all at once. What could not hold is coming down, and the truth behind "
+      "it is showing.",
+      "Anything built on a lie is due to fall, struck from a clear sky. Whatever stands after the "
+      "blow will be sound."},
      {"The storm passed close and did not strike. Nothing that mattered has been lost.",
       "A near miss. The walls are shaking less. You are learning which of them hold.",
-      "A blow will glance off. Mend the crack it shows you before the next storm."}},
+      "Expect a glancing blow, not a fall. Mend the crack it will show you before the next "
+      "storm."}},
 
     // 17: THE STAR
-    {{"Water was poured back onto dry ground. After the long drought, you have begun to believe "
-      "again.",
-      "Water is being poured back onto dry ground, and hope with it. Breathe, and look up!",
-      "Renewal is near. A hope you had put away will stir again!"},
-     {"The light you steered by has gone out. The pool you drew from went dry. You stopped "
-      "believing it would fill.",
-      "Faith running low. Hope is there, but too faint to steer by.",
-      "Hope will run thin for a while. Keep some water back. Look for the faint light that still "
-      "shows."}},
+    {{"The long drought has ended. Water was poured onto the parched earth, and you began to "
+      "believe again.",
+      "Water is flowing back into the pool, and hope with it. Breathe, and look up!",
+      "A hope you had put away is about to stir again. Fresh water is on its way to the dry "
+      "ground!"},
+     {"The light you steered by has gone out. The pool went dry, and you stopped believing it "
+      "would fill.",
+      "Faith is running low. Hope is still there, but too faint to guide you.",
+      "For a while, belief will run thin. Keep some water back, and look for the faint light that "
+      "still shows."}},
 
     // 18: THE MOON
-    {{"The path wound through half-light, with fears at every turn. A sense deeper than sight has "
-      "kept you on it.",
+    {{"The path wound through half-light, fears at every bend. A sense deeper than sight has kept "
+      "you on it.",
       "A dog and a wolf are howling at one pale light. Trust your instinct now, not your eyes.",
       "Shapes will shift in the half-light. Where the path is dim, instinct sees farther than "
       "eyes."},
      {"The fog began to lift. Hidden fears came to the surface. Some were only shadows.",
-      "Clarity returning. What seemed real is turning out to be shadow, and you are seeing through "
-      "it.",
-      "The fog will lift, and what frightened you will shrink by daylight. The crayfish, back into "
-      "its pool."}},
+      "The mist is thinning. Fears you half believed are losing their hold, and you are seeing "
+      "past them.",
+      "By daylight, what frightened you will look smaller. The crayfish is heading back into its "
+      "pool."}},
 
     // 19: THE SUN
     {{"Bright, easy days have been yours. Success came without strain. You laughed often, and at "
@@ -249,31 +264,35 @@ constexpr CardText CardTexts[CardCount] = {
       "Like the child on the white horse, you are riding open-armed. Joy is coming easily now.",
       "Warmth will come, plain and generous, like sunflowers leaning over a garden wall. Gladness "
       "without a catch."},
-     {"Good days came, but you kept them at a distance. Joy was muted.",
-      "Dimmed joy. Much is going well, yet you are slow to feel glad of it.",
-      "A cloud will cross a bright day. It will not stay. Keep to plain pleasures until it moves "
-      "off."}},
+     {"Good days came, and you kept to the shade. All was well, and still the gladness never "
+      "reached you.",
+      "Much is going well, yet you are slow to feel glad of it. A cloud is sitting on a bright "
+      "day.",
+      "Gladness will come back slowly. Until the cloud moves off, keep to plain pleasures."}},
 
     // 20: JUDGEMENT
-    {{"A trumpet sounded, and you rose to answer. Old wrongs were forgiven, and their weight was "
-      "left behind.",
-      "A trumpet is sounding. You are waking, looking back without flinching, and rising to "
+    {{"A call came from above, and you rose to meet it. Old wrongs were forgiven, and their weight "
+      "was left behind.",
+      "The trumpet is sounding. You are waking, looking back without flinching, and standing up to "
       "answer.",
-      "A trumpet will sound, and you will rise to answer it. Wrongs forgiven. Burdens set down."},
-     {"A clear call went unheard. You turned old mistakes over and over, and stayed where you "
+      "A summons is about to wake you. Forgive what is owed, set the old load down, and rise "
+      "renewed."},
+     {"A clear call went unheard. You went over old mistakes again and again, and stayed where you "
       "were.",
-      "The summons is sounding, and you are letting it ring. Doubt is drowning out the call.",
+      "The call is ringing, and you are letting it ring. Second thoughts are holding you in place.",
       "Ignored, the call will grow faint. For a while yet the door stands ajar. Answer before it "
       "shuts."}},
 
     // 21: THE WORLD
     {{"Long effort has been crowned. You closed a whole cycle and stepped into open country.",
-      "A dance inside the laurel. Wholeness. A long journey is coming to its end.",
-      "The work will stand finished and whole. Inside the ring of it, a dance is waiting."},
+      "Inside the laurel, a dancer is at ease. A long journey is reaching its end, and nothing is "
+      "missing.",
+      "Your long work is about to come full circle. A dance waits inside the wreath, and the road "
+      "beyond it."},
      {"The wreath was never tied. The last step was left for another day.",
       "The dance is faltering just short of the end. One piece is missing. The circle is not "
       "closing.",
-      "The wreath will stay open at one end. Knot it yourself before you step out."}},
+      "One end of the wreath will stay loose. Knot it yourself before you step out."}},
 };
 
 } // namespace
