@@ -207,8 +207,7 @@ constexpr CardText CardTexts[CardCount] = {
       "One foot on land, one in the stream. You are finding the measure between two extremes.",
       "Harmony to come, a little poured at a time. Do not hurry the cups."},
      {"Both cups were emptied at once. Your days have swung between too much and too little.",
-      "Nothing has time to settle while you pour this fast. Half the water is running onto the "
-      "ground.",
+      "Nothing has time to settle while you pour this fast. Half of it is running to waste.",
       "Impatience will tip the cups if you let it. Pour more slowly. Watch the rim."}},
 
     // 15: THE DEVIL
@@ -227,8 +226,8 @@ constexpr CardText CardTexts[CardCount] = {
       "been hiding.",
       "Walls are giving way all at once. What could not hold is coming down, and the truth behind "
       "it is showing.",
-      "Anything built on a lie is due to fall, struck from a clear sky. Whatever stands after the "
-      "blow will be sound."},
+      "Anything built on a lie is due to fall in a single flash. Whatever stands after the blow "
+      "will be sound."},
      {"The storm passed close and did not strike. Nothing that mattered has been lost.",
       "A near miss. The walls are shaking less. You are learning which of them hold.",
       "Expect a glancing blow, not a fall. Mend the crack it will show you before the next "
