@@ -40,22 +40,22 @@ struct CardText {
 // as a universal character name so that the source stays plain ASCII.
 constexpr CardText CardTexts[CardCount] = {
     // 0: THE FOOL
-    {{"A beginning made on trust. You set out with few plans. You travelled light, and the road "
-      "has held.",
+    {{"A beginning made on trust. You set out with few plans, travelling light, and the road has "
+      "been kind to you.",
       "You are standing at the edge with a light pack and a dog at your heels. Everything is still "
       "possible.",
       "Soon you will stand at the brink, a white rose in hand. Step off lightly, and let the road "
       "rise to meet you."},
      {"A careless leap. The dog barked and you did not hear. The drop was farther than it seemed.",
-      "Haste is choosing every step. The edge is close. Your eyes are on the sky, not the ground.",
-      "Soon a rash leap will tempt you. Before you jump, look down once, and listen to the dog."}},
+      "Haste is choosing every step. The edge is close, and your eyes are still on the clouds.",
+      "A leap without looking will tempt you. One glance down, when the dog barks, could spare you "
+      "the fall."}},
 
     // 1: THE MAGICIAN
     {{"Every tool was at hand. You used each one well, and ideas have taken solid shape.",
       "Cup, blade, wand and disc. All you need is on the table. Your focus is sharp.",
-      "What you only picture now is about to take form. The making is yours, and it starts with "
-      "one clear act."},
-     {"Sleight of hand. Skill was spent on tricks and show. The real work was left undone.",
+      "Ideas you only picture now will take form. One clear act is all the making needs to begin."},
+     {"Skill went on tricks and show. The hands were quick, and the real work was left undone.",
       "Talent is being wasted on dazzle. The words are clever. The substance is thin, and the "
       "tools lie idle.",
       "Fine promises will be made with a trick behind them. Ask to see both hands, your own "
@@ -69,9 +69,10 @@ constexpr CardText CardTexts[CardCount] = {
       "Something hidden will show itself, softly. Keep still, and you\u2019ll know it when it "
       "comes."},
      {"Your inner voice was talked over. You saw the signs and reasoned them away.",
-      "You are listening to every voice but your own. A secret is being kept, even from yourself.",
-      "Louder voices will crowd out your own. Catch the hunch you start to argue away, and hold on "
-      "to it."}},
+      "You are heeding every opinion except the quiet one inside. A secret is being kept, even "
+      "from yourself.",
+      "A hunch that matters is yet to come, and easy to lose in the chatter. Noted at once, it "
+      "will keep."}},
 
     // 3: THE EMPRESS
     {{"Fertile times. Material wealth. Needs that were fulfilled.",
@@ -82,86 +83,85 @@ constexpr CardText CardTexts[CardCount] = {
       "Infertility yet to come. Frittering away of resources. Losses will be incurred."}},
 
     // 4: THE EMPEROR
-    {{"You took the throne and held it. Sound rules have kept everything in its place.",
-      "A throne carved with rams. Armour under the robe. You are in command, and your word is "
-      "holding.",
-      "Clear decisions will give your plans a firm frame. Take the seat of authority. Others are "
-      "ready to follow."},
-     {"Order grew rigid. Rules hardened into control. Nobody dared ask why, and objections were "
-      "swallowed.",
-      "The throne has become a cage. Authority is sliding into tyranny, serving only the one who "
-      "holds it.",
-      "Someone harsher will try to take charge. Ask whom they answer to, and keep your own rules "
-      "supple."}},
+    {{"You took the throne and kept it. Firm, fair rules have put everything in its place.",
+      "A throne carved with rams. Armour under the robe. You are in command, and your word stands.",
+      "Authority is coming your way. Take the seat, and your clear decisions will give others a "
+      "frame."},
+     {"Authority let you down. Either it gripped too hard and nobody dared object, or nobody was "
+      "in charge at all.",
+      "The throne stands empty, or it is a cage. Nobody is keeping order, or the rules serve only "
+      "their maker.",
+      "Control may soon slip. Gripping harder will not steady it; a few firm, fair rules can."}},
 
     // 5: THE HIEROPHANT
-    {{"The querent has been taught well. What earlier hands learned was passed down and taken to "
+    {{"The querent has been well taught. Knowledge handed down from teacher to pupil was taken to "
       "heart.",
       "Crossed keys. A raised hand in blessing. The querent is finding a place in a tradition that "
-      "holds.",
-      "Counsel from a teacher or an elder is on its way. The querent will find the old road a good "
-      "one to walk."},
-     {"The received way was questioned. Doubt grew where obedience had been. Old words stopped "
-      "fitting.",
+      "endures.",
+      "Counsel from a teacher or an elder is coming. The querent will find the shared rites worth "
+      "keeping."},
+     {"The received way was questioned. Doubt grew where obedience had been, and old words rang "
+      "hollow.",
       "The rule is obeyed, the belief is gone. Beyond the pillars, a narrow path leads off.",
-      "Conscience will stand up to an old rule. Past the gate lies a steeper road, and an honest "
-      "one."}},
+      "Conscience is set to defy a rule it no longer believes. Its own way will be steeper, and "
+      "more honest."}},
 
     // 6: THE LOVERS
-    {{"A choice made with the heart. You chose well, and someone has chosen you in return.",
-      "An angel spreads its wings over two people. Love and values are in tune. The choice you "
-      "face is clear.",
-      "A bond is about to deepen. When the choice comes, let heart and values answer together."},
-     {"You fell out of tune with someone close. What you each wanted pulled apart. Trust has "
-      "frayed.",
-      "A mountain between two people. What each of you values is pulling you in opposite "
-      "directions.",
-      "Between you and one you love, a rift will open. Name what neither of you can give up, "
-      "before the gap widens."}},
+    {{"Your heart led, and it led well. Someone you chose has chosen you in return.",
+      "An angel spreads its wings over two people. Love and values are in tune, and the way "
+      "forward is plain to see.",
+      "A bond will deepen. When a decision comes, heart and values can answer it together."},
+     {"You fell out of tune with someone close. Your wishes pulled in different ways, and trust "
+      "has frayed.",
+      "A mountain rises between two people. Your values and theirs are at odds, and neither is "
+      "giving ground.",
+      "Between you and one you love, a rift will open. Naming what neither of you can give up may "
+      "keep it narrow."}},
 
     // 7: THE CHARIOT
-    {{"Two sphinxes, black and white, were held to one road by resolve, not reins. You arrived "
+    {{"Two sphinxes, black and white, were kept to one road by sheer determination. You arrived "
       "where you aimed.",
-      "No reins, and both beasts are keeping to your line. Resolve is steering, and the walled "
-      "city is falling behind.",
-      "You will win ground that others thought lost. Hold the aim fixed. The sphinxes follow the "
-      "driver."},
+      "Under a canopy, you are driving hard. Opposing forces are pulling as one, and victory is in "
+      "sight.",
+      "Ground others gave up for lost is yours to win. With your aim fixed, you will take it at "
+      "speed."},
      {"The sphinxes pulled apart, and you let them. Your drive ran every way at once, and the goal "
       "was lost.",
-      "Nothing is moving forward. Each sphinx is straining its own way, and your resolve is not "
-      "holding them.",
-      "Two directions are about to pull harder at you. Choose one aim before the sphinxes choose "
-      "for you."}},
+      "Stalled at the gate, the team is straining two ways. Your grip is slack, and temper is "
+      "taking over.",
+      "Two directions will pull harder at you. Choose one aim soon, or the sphinxes may choose for "
+      "you."}},
 
     // 8: STRENGTH
     {{"Something fierce has grown calm at your touch. Courage, patiently kept, has won it over.",
-      "A gentle hand on the lion. Patience, not force, is closing its jaws. Fear is giving way.",
-      "Your nerve will be tested soon. Meet it with a steady touch and a soft voice."},
-     {"Patience ran out. Force took its place. The lion was held down, not calmed.",
-      "The lion is stirring. You are pushing where you once soothed, and the fear beneath it "
-      "shows.",
-      "When the lion stirs, force will tempt you. Patience is slower, but it is what settles the "
-      "beast."}},
+      "A gentle hand on the lion is closing its jaws. Yours is the quieter kind of bravery, and "
+      "fear is easing.",
+      "Your nerve is about to be tested. A steady touch and a soft voice will see you through."},
+     {"Self-doubt wore your courage thin, and what you did was forced. The lion was pinned, never "
+      "calmed.",
+      "Your nerve is faltering, and the beast senses it. Uncertainty is coming out as bluster.",
+      "A voice will whisper that you are not equal to the test. Small courage is still courage, "
+      "and enough."}},
 
     // 9: THE HERMIT
     {{"Having stepped back from the crowd, you found clarity alone. A small light has been enough "
       "to walk by.",
       "A lantern on a snowy height. You are withdrawing to think. The quiet is giving answers.",
-      "A time apart is coming. Alone on the mountain path, you will hear what the crowd drowned "
-      "out."},
-     {"Solitude soured into isolation. You have stayed apart too long. Others have stopped "
+      "A season of solitude is near. On the mountain path you will hear what the noise below "
+      "drowned out."},
+     {"Solitude soured into isolation. You kept to yourself too long, and others have stopped "
       "calling.",
       "The lantern lights only your own face. No one is let in, and the snow is deepening.",
-      "Loneliness will creep in if you stay apart. Hold the lantern out, and let someone climb to "
+      "Loneliness will creep in if you stay withdrawn. A raised lantern could guide someone up to "
       "you."}},
 
     // 10: THE WHEEL OF FORTUNE
-    {{"Chance fell your way. A meeting nobody had planned opened a door, and you walked through.",
+    {{"Chance fell your way. A meeting nobody had planned opened a new way, and you took it.",
       "The wheel is in motion. What was down is coming up, and luck is swinging round to you.",
-      "You are about to ride the wheel upward. An opening will come in its own time. Be ready to "
-      "reach for it."},
-     {"Luck ran against you. What had risen fell, plans came undone, and one setback came round "
-      "twice.",
+      "In its own time, the wheel will carry you upward. A ready hand can catch the opening it "
+      "brings."},
+     {"Luck ran against you. Gains slipped away, plans unravelled, and one setback was followed by "
+      "another.",
       "The wheel is carrying you down with the serpent. Fighting its motion is only tiring you.",
       "Bad luck will come, and go as it came. Resisting only draws out the low stretch, so let it "
       "roll by."}},
@@ -171,13 +171,12 @@ constexpr CardText CardTexts[CardCount] = {
       "given.",
       "Sword raised, scales level. Every fact is coming to light, and you are answerable for your "
       "part.",
-      "What you set in motion will return to you, measure for measure. Tell the truth and stand by "
-      "it."},
+      "Your own deeds will come back to you, measure for measure. Truth told plainly is the surest "
+      "footing."},
      {"The scales were tipped. Blame fell unevenly, and a truth of your own may have been left "
       "out.",
-      "Unequal weights. The facts are being bent, and someone is dodging their part. Ask if it is "
-      "only them.",
-      "A thumb is about to press on the scales. Keep your own side honest, and name what you know "
+      "The scales hang crooked. Facts are being bent, and more than one party is dodging its part.",
+      "Someone will lean on the scales. Keep your own side honest, and say plainly what you know "
       "is true."}},
 
     // 12: THE HANGED MAN
@@ -185,113 +184,123 @@ constexpr CardText CardTexts[CardCount] = {
       "problem.",
       "Hanging by one foot, a halo round the head. You are pausing by choice, seeing what the "
       "upright miss.",
-      "You will be asked to wait. Choose it rather than fight it. Seen upside down, the knot "
-      "loosens."},
-     {"Time was lost in waiting. You clung to the old view, and nothing moved.",
-      "You are stalling and calling it patience. Nothing moves while you refuse to let go.",
-      "Delay will drag on for as long as you haggle with it. Loosen your grip, and it ends."}},
+      "You will be asked to wait. Choose the pause, and a tangle may come undone from the other "
+      "side."},
+     {"Time was lost in waiting. You stuck to the old view well past its use, and the days slipped "
+      "by.",
+      "You are stalling and calling it patience. Your sacrifice buys nothing, and part of you "
+      "knows it.",
+      "Delay will drag on for as long as you haggle with it. Releasing one small thing may be what "
+      "sets you free."}},
 
     // 13: DEATH
-    {{"A season ended for good. What was cut down cleared the field for what came next.",
-      "A white rose on a black banner. The rider is not slowing, and something is ending. A child "
+    {{"A season ended for good. What was cut down made room for what came next.",
+      "A black banner bearing a rose. The rider is not slowing, and something is ending. A child "
       "looks up.",
-      "An ending will clear the ground. Then a cut field, ready for seed."},
-     {"An ending was put off. You kept a role going by habit, long after it had stopped fitting.",
-      "You cling to what has already ended. A door that wants to close is being held open.",
-      "Prop up an outgrown role, and it will hang on past its time. Nothing new can start until it "
+      "A chapter will close, and not gently. Something new can take root in the space it leaves."},
+     {"An ending was put off. You kept a role going by habit, long after it had worn thin.",
+      "You are hanging on to what has ended, and it shows. Change waits on the far side of letting "
+      "go.",
+      "Propped up, an outworn habit will linger past its time. The new has to wait until the old "
       "falls."}},
 
     // 14: TEMPERANCE
-    {{"You poured patiently from one cup to the other. Nothing spilled. What had been at odds "
-      "became one.",
-      "One foot on land, one in the stream. You are finding the measure between two extremes.",
-      "Harmony to come, a little poured at a time. Do not hurry the cups."},
+    {{"You poured patiently from one cup to the other, and not a drop was lost. Opposites came "
+      "together.",
+      "One foot on land, one in the stream. You are finding the middle way between extremes.",
+      "Harmony to come, blended slowly. Patience will bring two parts of your life into one easy "
+      "flow."},
      {"Both cups were emptied at once. Your days have swung between too much and too little.",
-      "Nothing has time to settle while you pour this fast. Half of it is running to waste.",
-      "Impatience will tip the cups if you let it. Pour more slowly. Watch the rim."}},
+      "Balance is slipping. You are rushing into excess, and half of what you pour is running to "
+      "waste.",
+      "Impatience will push you toward too much. Small measures, taken slowly, can keep the mix "
+      "from spoiling."}},
 
     // 15: THE DEVIL
-    {{"Possessions and cravings have held you fast. Each one promised more than it gave.",
-      "Chains around the neck, loose enough to lift off. You are bound by a desire you could put "
-      "down.",
-      "Comfort and possessions will tighten their hold. Watch for the chain that feels like a "
-      "necklace."},
-     {"You walked away from a hold that kept you small. No key was needed. You simply stood up.",
-      "Your own hand is lifting off the chain you wore. Left on the ground, the chain looks "
-      "smaller than it felt.",
-      "Soon the grip that held you will slip. What you leave behind may tug once. Let it lie."}},
+    {{"Possessions and cravings have ruled you. Each one promised more than it gave.",
+      "Chains around the neck, slack enough to slip. A desire you could set aside is binding you.",
+      "Comfort and possessions will tighten their grip. A chain can feel like a necklace until you "
+      "try to take it off."},
+     {"You walked away from a craving that kept you small. No key was needed. You simply stood up.",
+      "You are seeing an old habit for what it is, and it is losing its pull. The bond is looser "
+      "than it ever felt.",
+      "Release is coming: the grip on you will slip. Things left behind may tug once, then fall "
+      "away."}},
 
     // 16: THE TOWER
     {{"Lightning took the crown off the roof. What had seemed solid fell, and showed what it had "
       "been hiding.",
-      "Walls are giving way all at once. What could not hold is coming down, and the truth behind "
-      "it is showing.",
+      "Walls are giving way all at once. Pretence is coming down with them, and the truth shows "
+      "through.",
       "Anything built on a lie is due to fall in a single flash. Whatever stands after the blow "
       "will be sound."},
-     {"The storm passed close and did not strike. Nothing that mattered has been lost.",
-      "A near miss. The walls are shaking less. You are learning which of them hold.",
-      "Expect a glancing blow, not a fall. Mend the crack it will show you before the next "
+     {"The storm passed close and did not strike. All that mattered has come through it.",
+      "The blow is glancing off. The walls are shaking less, and you are learning which of them "
+      "bear weight.",
+      "A jolt will come instead of a collapse. Any crack it shows can be mended before the next "
       "storm."}},
 
     // 17: THE STAR
     {{"The long drought has ended. Water was poured onto the parched earth, and you began to "
       "believe again.",
       "Water is flowing back into the pool, and hope with it. Breathe, and look up!",
-      "A hope you had put away is about to stir again. Fresh water is on its way to the dry "
-      "ground!"},
+      "A hope you had put away will stir again. Fresh water is on its way to the dry ground!"},
      {"The light you steered by has gone out. The pool went dry, and you stopped believing it "
       "would fill.",
-      "Faith is running low. Hope is still there, but too faint to guide you.",
-      "For a while, belief will run thin. Keep some water back, and look for the faint light that "
-      "still shows."}},
+      "The pool is running low under a clouded sky. Hope is hidden, and you doubt it ever shone.",
+      "For a while, belief will run thin. Small comforts, saved now, can carry you until the sky "
+      "clears."}},
 
     // 18: THE MOON
     {{"The path wound through half-light, fears at every bend. A sense deeper than sight has kept "
       "you on it.",
-      "A dog and a wolf are howling at one pale light. Trust your instinct now, not your eyes.",
-      "Shapes will shift in the half-light. Where the path is dim, instinct sees farther than "
-      "eyes."},
+      "A dog and a wolf howl at a pale light. Not all you are shown is true, and fear fills the "
+      "gaps.",
+      "Murky times are yet to come, with false shapes and false promises. Instinct will see "
+      "through them."},
      {"The fog began to lift. Hidden fears came to the surface. Some were only shadows.",
-      "The mist is thinning. Fears you half believed are losing their hold, and you are seeing "
-      "past them.",
-      "By daylight, what frightened you will look smaller. The crayfish is heading back into its "
-      "pool."}},
+      "A bad dream is breaking up. Confusion is clearing, and a threat you believed in is "
+      "shrinking fast.",
+      "Daylight will show the fright for what it was. The worry can sink back, like the "
+      "crayfish."}},
 
     // 19: THE SUN
     {{"Bright, easy days have been yours. Success came without strain. You laughed often, and at "
       "small things.",
       "Like the child on the white horse, you are riding open-armed. Joy is coming easily now.",
-      "Warmth will come, plain and generous, like sunflowers leaning over a garden wall. Gladness "
-      "without a catch."},
-     {"Good days came, and you kept to the shade. All was well, and still the gladness never "
-      "reached you.",
+      "Warmth will come, plain and generous, like sunflowers over a garden wall. Happiness with no "
+      "catch."},
+     {"Good days came, and you kept to the shade. All was well, and still the joy never reached "
+      "you.",
       "Much is going well, yet you are slow to feel glad of it. A cloud is sitting on a bright "
       "day.",
-      "Gladness will come back slowly. Until the cloud moves off, keep to plain pleasures."}},
+      "Delight will return slowly, and perhaps only in part. Simple pleasures can lead the way "
+      "back into the light."}},
 
     // 20: JUDGEMENT
-    {{"A call came from above, and you rose to meet it. Old wrongs were forgiven, and their weight "
-      "was left behind.",
+    {{"A call came from above, and you rose to meet it. You have taken stock and made peace with "
+      "your past.",
       "The trumpet is sounding. You are waking, looking back without flinching, and standing up to "
       "answer.",
-      "A summons is about to wake you. Forgive what is owed, set the old load down, and rise "
-      "renewed."},
-     {"A clear call went unheard. You went over old mistakes again and again, and stayed where you "
+      "An awakening is near. A clear reckoning will leave you lighter, forgiven, and free to begin "
+      "again."},
+     {"A clear call went unheard. You kept going back over old mistakes, and stayed where you "
       "were.",
-      "The call is ringing, and you are letting it ring. Second thoughts are holding you in place.",
-      "Ignored, the call will grow faint. For a while yet the door stands ajar. Answer before it "
-      "shuts."}},
+      "The summons is sounding, and you are pretending not to hear. Old blame is keeping you down.",
+      "Ignored, the call will grow faint. Answered soon, it may yet lift you out of the old "
+      "regret."}},
 
     // 21: THE WORLD
     {{"Long effort has been crowned. You closed a whole cycle and stepped into open country.",
-      "Inside the laurel, a dancer is at ease. A long journey is reaching its end, and nothing is "
-      "missing.",
-      "Your long work is about to come full circle. A dance waits inside the wreath, and the road "
-      "beyond it."},
+      "Inside the laurel, a dancer is at ease. A journey is reaching its end, complete in every "
+      "part.",
+      "Your work will come full circle. Fulfilment waits at the finish, and past it, new ground to "
+      "travel."},
      {"The wreath was never tied. The last step was left for another day.",
       "The dance is faltering just short of the end. One piece is missing. The circle is not "
       "closing.",
-      "One end of the wreath will stay loose. Knot it yourself before you step out."}},
+      "Something nearly finished will stall if left alone. Only seeing it through can close the "
+      "cycle."}},
 };
 
 } // namespace
