@@ -20,9 +20,10 @@ namespace {
 // vary in shape and opening from card to card and speak to "you". Within one
 // orientation the three texts say one thing, each in its own tense and words:
 // an image named in one is told otherwise in the next, and no word but the
-// card's emblem comes back in most of its six texts. Only THE
-// HIEROPHANT's upright texts speak of "the querent", which suits the
-// teacher's formal register; its reversed texts, conscience against the rule,
+// card's emblem comes back in most of its six texts. No two cards share a
+// turn of phrase: two words side by side, neither of them small, belong to
+// one card only. Only THE HIEROPHANT's upright texts speak of "the querent",
+// which suits the teacher's formal register; its reversed texts, conscience against the rule,
 // address no one, so the second voice comes into few readings. A reversed
 // Future that warns says what to watch for or what can still be done, and
 // DEATH speaks of endings and change, never of dying.
@@ -190,8 +191,8 @@ constexpr CardText CardTexts[CardCount] = {
       "by.",
       "You are stalling and calling it patience. Your sacrifice buys nothing, and part of you "
       "knows it.",
-      "Delay will drag on for as long as you haggle with it. Releasing one small thing may be what "
-      "sets you free."}},
+      "Delay will drag on for as long as you haggle with it. Letting one thing go may be what sets "
+      "you free."}},
 
     // 13: DEATH
     {{"A season ended for good. What was cut down made room for what came next.",

@@ -101,6 +101,34 @@ QString stemOf(const QString &word)
     return stem;
 }
 
+// A word of a text, apostrophes and hyphens inside it included.
+QRegularExpression wordOfAText()
+{
+    return QRegularExpression(QStringLiteral("[\\w\u2019-]+"));
+}
+
+// Words too small to echo or to make a phrase of their own: articles,
+// pronouns, auxiliaries, prepositions.
+bool isFunctionWord(const QString &word)
+{
+    static const QSet<QString> functionWords = [] {
+        QSet<QString> words;
+        for (const QString &word :
+             QStringLiteral(
+                 "a an the and or but nor yet so if as than then when while until before after "
+                 "of to in on at by for with from into onto over under off out up down back "
+                 "is are am was were be been being has have had having do does did will can "
+                 "could would may might must not no it its this that these those what which who "
+                 "whom you your yours yourself i me my we our they them their one all each "
+                 "every there here only")
+                 .split(u' ')) {
+            words.insert(word);
+        }
+        return words;
+    }();
+    return functionWords.contains(word);
+}
+
 // Wraps the text as the meaning box does at the start size: a borderless
 // read-only box 2655 twips (177 px) wide whose document keeps its default
 // 4 px margin, in Arial 9.75. A positive margin narrows the box by as many
@@ -150,6 +178,7 @@ private slots:
     void openingsVaryFromCardToCard();
     void noFourWordPhraseRecurs();
     void noWordRunsThroughACard();
+    void noPairOfWordsIsSharedBetweenCards();
     void theQuerentIsSpokenOfInOneCardOnly();
     void meaningsForecastNoHealthDeathLawOrMoney();
     void reloadingOverwritesEveryField();
@@ -377,7 +406,7 @@ void TestCatalogue::openingsVaryFromCardToCard()
 // as if filled in from a template. Phrases are counted within a sentence.
 void TestCatalogue::noFourWordPhraseRecurs()
 {
-    const QRegularExpression word(QStringLiteral("[\\w\u2019-]+"));
+    const QRegularExpression word = wordOfAText();
     QHash<QString, QStringList> textsByPhrase;
     for (const CardInfo &card : m_cards) {
         for (const auto &orientation : card.Meaning) {
@@ -415,23 +444,7 @@ void TestCatalogue::noFourWordPhraseRecurs()
 // it leaves one text without it.
 void TestCatalogue::noWordRunsThroughACard()
 {
-    // Words too small to echo: articles, pronouns, auxiliaries, prepositions.
-    static const QSet<QString> functionWords = [] {
-        QSet<QString> words;
-        for (const QString &word :
-             QStringLiteral(
-                 "a an the and or but nor yet so if as than then when while until before after "
-                 "of to in on at by for with from into onto over under off out up down back "
-                 "is are am was were be been being has have had having do does did will can "
-                 "could would may might must not no it its this that these those what which who "
-                 "whom you your yours yourself i me my we our they them their one all each "
-                 "every there here only")
-                 .split(u' ')) {
-            words.insert(word);
-        }
-        return words;
-    }();
-    const QRegularExpression wordPattern(QStringLiteral("[\\w\u2019-]+"));
+    const QRegularExpression wordPattern = wordOfAText();
 
     QStringList refrains;
     for (const CardInfo &card : m_cards) {
@@ -445,7 +458,7 @@ void TestCatalogue::noWordRunsThroughACard()
                 for (const QRegularExpressionMatch &match :
                      wordPattern.globalMatch(text.toLower())) {
                     const QString word = match.captured();
-                    if (functionWords.contains(word)) {
+                    if (isFunctionWord(word)) {
                         continue;
                     }
                     const bool isEmblem = !emblem.isEmpty() && emblemWords.match(word).hasMatch();
@@ -465,6 +478,45 @@ void TestCatalogue::noWordRunsThroughACard()
         }
     }
     QVERIFY2(refrains.isEmpty(), qPrintable(refrains.join(u'\n')));
+}
+
+// Two cards that share a turn of phrase ("stopped fitting", "white rose")
+// sound alike when both come up in one reading, and blur into each other for
+// whoever reads the deck whole. So two words side by side in a sentence,
+// neither of them a function word, belong to one card's texts only; their
+// forms are folded, so that "looks smaller" meets "look smaller".
+void TestCatalogue::noPairOfWordsIsSharedBetweenCards()
+{
+    const QRegularExpression wordPattern = wordOfAText();
+    QHash<QString, QSet<QString>> cardsByPair;
+    for (const CardInfo &card : m_cards) {
+        for (const auto &orientation : card.Meaning) {
+            for (const QString &text : orientation) {
+                for (const QString &sentence : sentencesOf(text)) {
+                    QString previous;
+                    for (const QRegularExpressionMatch &match :
+                         wordPattern.globalMatch(sentence.toLower())) {
+                        const QString word = match.captured();
+                        const QString stem = isFunctionWord(word) ? QString() : stemOf(word);
+                        if (!previous.isEmpty() && !stem.isEmpty()) {
+                            cardsByPair[previous + u' ' + stem].insert(card.Name);
+                        }
+                        previous = stem;
+                    }
+                }
+            }
+        }
+    }
+    QStringList shared;
+    for (auto it = cardsByPair.cbegin(); it != cardsByPair.cend(); ++it) {
+        if (it.value().size() > 1) {
+            QStringList names = it.value().values();
+            names.sort();
+            shared
+                << QStringLiteral("\"%1\" in %2").arg(it.key(), names.join(QStringLiteral(", ")));
+        }
+    }
+    QVERIFY2(shared.isEmpty(), qPrintable(shared.join(u'\n')));
 }
 
 // Most texts speak to "you". A second voice, "the querent", suits one card's
