@@ -23,10 +23,10 @@ namespace {
 // card's emblem comes back in most of its six texts. No two cards share a
 // turn of phrase: two words side by side, neither of them small, belong to
 // one card only. Only THE HIEROPHANT's upright texts speak of "the querent",
-// which suits the teacher's formal register; its reversed texts, conscience against the rule,
-// address no one, so the second voice comes into few readings. A reversed
-// Future that warns says what to watch for or what can still be done, and
-// DEATH speaks of endings and change, never of dying.
+// which suits the teacher's formal register; its reversed texts, conscience
+// against the rule, address no one, so the second voice comes into few
+// readings. A reversed Future that warns says what to watch for or what can
+// still be done, and DEATH speaks of endings and change, never of dying.
 // Each entry is marked with its card's number and name for whoever edits
 // the texts; the names themselves are CardNames, which the art tool letters
 // on the pictures too. tools/deal-readings.py deals readings from this table
