@@ -84,15 +84,16 @@ constexpr CardText CardTexts[CardCount] = {
       "Infertility yet to come. Frittering away of resources. Losses will be incurred."}},
 
     // 4: THE EMPEROR
-    {{"You took the throne and kept it. Firm, fair rules have put everything in its place.",
+    {{"You took the throne and made it yours. Firm, fair rules have put everything in its place.",
       "A throne carved with rams. Armour under the robe. You are in command, and your word stands.",
-      "Authority is coming your way. Take the seat, and your clear decisions will give others a "
-      "frame."},
+      "Command is coming your way. Take the seat, and your clear decisions will give others firm "
+      "ground."},
      {"Authority let you down. Either it gripped too hard and nobody dared object, or nobody was "
       "in charge at all.",
       "The throne stands empty, or it is a cage. Nobody is keeping order, or the rules serve only "
       "their maker.",
-      "Control may soon slip. Gripping harder will not steady it; a few firm, fair rules can."}},
+      "Control may soon slip. Gripping harder will not steady it, but rules that others can trust "
+      "might."}},
 
     // 5: THE HIEROPHANT
     {{"The querent has been well taught. Knowledge handed down from teacher to pupil was taken to "
@@ -109,8 +110,8 @@ constexpr CardText CardTexts[CardCount] = {
 
     // 6: THE LOVERS
     {{"Your heart led, and it led well. Someone you chose has chosen you in return.",
-      "An angel spreads its wings over two people. Love and values are in tune, and the way "
-      "forward is plain to see.",
+      "An angel spreads its wings over two people. Love and values are in tune, and what to do "
+      "next is plain to see.",
       "A bond will deepen. When a decision comes, heart and values can answer it together."},
      {"You fell out of tune with someone close. Your wishes pulled in different ways, and trust "
       "has frayed.",
@@ -120,8 +121,8 @@ constexpr CardText CardTexts[CardCount] = {
       "keep it narrow."}},
 
     // 7: THE CHARIOT
-    {{"Two sphinxes, black and white, were kept to one road by sheer determination. You arrived "
-      "where you aimed.",
+    {{"Black and white sphinxes were driven on one road by determination. You arrived where you "
+      "aimed.",
       "Under a canopy, you are driving hard. Opposing forces are pulling as one, and victory is in "
       "sight.",
       "Ground others gave up for lost is yours to win. With your aim fixed, you will take it at "
@@ -157,7 +158,7 @@ constexpr CardText CardTexts[CardCount] = {
       "you."}},
 
     // 10: THE WHEEL OF FORTUNE
-    {{"Chance fell your way. A meeting nobody had planned opened a new way, and you took it.",
+    {{"Chance fell your way. A meeting nobody had planned led somewhere new, and you followed.",
       "The wheel is in motion. What was down is coming up, and luck is swinging round to you.",
       "In its own time, the wheel will carry you upward. A ready hand can catch the opening it "
       "brings."},
@@ -200,9 +201,9 @@ constexpr CardText CardTexts[CardCount] = {
       "looks up.",
       "A chapter will close, and not gently. Something new can take root in the space it leaves."},
      {"An ending was put off. You kept a role going by habit, long after it had worn thin.",
-      "You are hanging on to what has ended, and it shows. Change waits on the far side of letting "
+      "You are clutching at what has ended, and it shows. Change waits on the far side of letting "
       "go.",
-      "Propped up, an outworn habit will linger past its time. The new has to wait until the old "
+      "Propped up, what is over will linger past its time. The new has to wait until the old "
       "falls."}},
 
     // 14: TEMPERANCE
@@ -223,8 +224,8 @@ constexpr CardText CardTexts[CardCount] = {
       "Comfort and possessions will tighten their grip. A chain can feel like a necklace until you "
       "try to take it off."},
      {"You walked away from a craving that kept you small. No key was needed. You simply stood up.",
-      "You are seeing an old habit for what it is, and it is losing its pull. The bond is looser "
-      "than it ever felt.",
+      "A compulsion is losing its pull now that you see it plainly. The chain is looser than it "
+      "ever felt.",
       "Release is coming: the grip on you will slip. Things left behind may tug once, then fall "
       "away."}},
 
@@ -262,8 +263,8 @@ constexpr CardText CardTexts[CardCount] = {
      {"The fog began to lift. Hidden fears came to the surface. Some were only shadows.",
       "A bad dream is breaking up. Confusion is clearing, and a threat you believed in is "
       "shrinking fast.",
-      "Daylight will show the fright for what it was. The worry can sink back, like the "
-      "crayfish."}},
+      "Daylight will show the fright for what it was. Like the crayfish, the worry can slip back "
+      "under."}},
 
     // 19: THE SUN
     {{"Bright, easy days have been yours. Success came without strain. You laughed often, and at "
@@ -275,8 +276,8 @@ constexpr CardText CardTexts[CardCount] = {
       "you.",
       "Much is going well, yet you are slow to feel glad of it. A cloud is sitting on a bright "
       "day.",
-      "Delight will return slowly, and perhaps only in part. Simple pleasures can lead the way "
-      "back into the light."}},
+      "Delight will return slowly, and perhaps only in part. Simple pleasures can lead you back "
+      "into the light."}},
 
     // 20: JUDGEMENT
     {{"A call came from above, and you rose to meet it. You have taken stock and made peace with "
@@ -287,9 +288,9 @@ constexpr CardText CardTexts[CardCount] = {
       "again."},
      {"A clear call went unheard. You kept going back over old mistakes, and stayed where you "
       "were.",
-      "The summons is sounding, and you are pretending not to hear. Old blame is keeping you down.",
-      "Ignored, the call will grow faint. Answered soon, it may yet lift you out of the old "
-      "regret."}},
+      "The summons is sounding, and you are pretending not to hear. Lingering blame is keeping you "
+      "down.",
+      "Ignored, the call will grow faint. Answered soon, it may yet lift you out of regret."}},
 
     // 21: THE WORLD
     {{"Long effort has been crowned. You closed a whole cycle and stepped into open country.",
