@@ -86,8 +86,7 @@ constexpr CardText CardTexts[CardCount] = {
     // 4: THE EMPEROR
     {{"You took the throne and made it yours. Firm, fair rules have put everything in its place.",
       "A throne carved with rams. Armour under the robe. You are in command, and your word stands.",
-      "Command is coming your way. Take the seat, and your clear decisions will give others firm "
-      "ground."},
+      "Command is coming your way. Take the seat, and others will build on your clear decisions."},
      {"Authority let you down. Either it gripped too hard and nobody dared object, or nobody was "
       "in charge at all.",
       "The throne stands empty, or it is a cage. Nobody is keeping order, or the rules serve only "
