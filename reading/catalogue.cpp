@@ -49,15 +49,16 @@ constexpr CardText CardTexts[CardCount] = {
       "rise to meet you."},
      {"A careless leap. The dog barked and you did not hear. The drop was farther than it seemed.",
       "Haste is choosing every step. The edge is close, and your eyes are still on the clouds.",
-      "A leap without looking will tempt you. One glance down, when the dog barks, could spare you "
-      "the fall."}},
+      "Someone will offer a shortcut that sounds too easy. Ask where it leads before you agree to "
+      "go."}},
 
     // 1: THE MAGICIAN
     {{"Every tool was at hand. You used each one well, and ideas have taken solid shape.",
       "Cup, blade, wand and disc. All you need is on the table. Your focus is sharp.",
-      "Ideas you only picture now will take form. One clear act is all the making needs to begin."},
+      "What you have only pictured will soon be made real. Start with one deliberate act, and the "
+      "rest falls into place."},
      {"Skill went on tricks and show. The hands were quick, and the real work was left undone.",
-      "Talent is being wasted on dazzle. The words are clever. The substance is thin, and the "
+      "Talent is being wasted on dazzle. Behind the clever patter the substance is thin, and the "
       "tools lie idle.",
       "Fine promises will be made with a trick behind them. Ask to see both hands, your own "
       "included."}},
@@ -72,8 +73,8 @@ constexpr CardText CardTexts[CardCount] = {
      {"Your inner voice was talked over. You saw the signs and reasoned them away.",
       "You are heeding every opinion except the quiet one inside. A secret is being kept, even "
       "from yourself.",
-      "A hunch that matters is yet to come, and easy to lose in the chatter. Noted at once, it "
-      "will keep."}},
+      "Surface chatter will smother your intuition. Brush the hunch aside, and its secret stays "
+      "locked away."}},
 
     // 3: THE EMPRESS
     {{"Fertile times. Material wealth. Needs that were fulfilled.",
@@ -87,10 +88,9 @@ constexpr CardText CardTexts[CardCount] = {
     {{"You took the throne and made it yours. Firm, fair rules have put everything in its place.",
       "A throne carved with rams. Armour under the robe. You are in command, and your word stands.",
       "Command is coming your way. Take the seat, and others will build on your clear decisions."},
-     {"Authority let you down. Either it gripped too hard and nobody dared object, or nobody was "
-      "in charge at all.",
-      "The throne stands empty, or it is a cage. Nobody is keeping order, or the rules serve only "
-      "their maker.",
+     {"Authority turned harsh. No order was ever explained, and those around you were afraid "
+      "to object.",
+      "The throne stands empty. Decisions are drifting, and small quarrels are growing into feuds.",
       "Control may soon slip. Gripping harder will not steady it, but rules that others can trust "
       "might."}},
 
@@ -104,7 +104,7 @@ constexpr CardText CardTexts[CardCount] = {
      {"The received way was questioned. Doubt grew where obedience had been, and old words rang "
       "hollow.",
       "The rule is obeyed, the belief is gone. Beyond the pillars, a narrow path leads off.",
-      "Conscience is set to defy a rule it no longer believes. Its own way will be steeper, and "
+      "Soon a vow that has lost its meaning will be broken. The road taken alone is steeper, and "
       "more honest."}},
 
     // 6: THE LOVERS
@@ -120,8 +120,8 @@ constexpr CardText CardTexts[CardCount] = {
       "keep it narrow."}},
 
     // 7: THE CHARIOT
-    {{"Black and white sphinxes were driven on one road by determination. You arrived where you "
-      "aimed.",
+    {{"You held the black and white sphinxes to one road. Sheer determination has carried you to "
+      "your goal.",
       "Under a canopy, you are driving hard. Opposing forces are pulling as one, and victory is in "
       "sight.",
       "Ground others gave up for lost is yours to win. With your aim fixed, you will take it at "
@@ -141,8 +141,8 @@ constexpr CardText CardTexts[CardCount] = {
      {"Self-doubt wore your courage thin, and what you did was forced. The lion was pinned, never "
       "calmed.",
       "Your nerve is faltering, and the beast senses it. Uncertainty is coming out as bluster.",
-      "A voice will whisper that you are not equal to the test. Small courage is still courage, "
-      "and enough."}},
+      "A voice will whisper that you are not equal to the test. Heed it, and fear may make you "
+      "heavy-handed."}},
 
     // 9: THE HERMIT
     {{"Having stepped back from the crowd, you found clarity alone. A small light has been enough "
@@ -202,8 +202,8 @@ constexpr CardText CardTexts[CardCount] = {
      {"An ending was put off. You kept a role going by habit, long after it had worn thin.",
       "You are clutching at what has ended, and it shows. Change waits on the far side of letting "
       "go.",
-      "Propped up, what is over will linger past its time. The new has to wait until the old "
-      "falls."}},
+      "What is over will linger while you keep propping it up. The fresh start stays out of reach "
+      "until you let it fall."}},
 
     // 14: TEMPERANCE
     {{"You poured patiently from one cup to the other, and not a drop was lost. Opposites came "
@@ -219,12 +219,13 @@ constexpr CardText CardTexts[CardCount] = {
 
     // 15: THE DEVIL
     {{"Possessions and cravings have ruled you. Each one promised more than it gave.",
-      "Chains around the neck, slack enough to slip. A desire you could set aside is binding you.",
+      "Chains around the neck, and no hand raised to lift them. A desire you could set aside is "
+      "holding you fast.",
       "Comfort and possessions will tighten their grip. A chain can feel like a necklace until you "
       "try to take it off."},
      {"You walked away from a craving that kept you small. No key was needed. You simply stood up.",
-      "A compulsion is losing its pull now that you see it plainly. The chain is looser than it "
-      "ever felt.",
+      "A compulsion is losing its pull now that you see it plainly. Link by link, the chain is "
+      "loosening.",
       "Release is coming: the grip on you will slip. Things left behind may tug once, then fall "
       "away."}},
 
@@ -287,8 +288,8 @@ constexpr CardText CardTexts[CardCount] = {
       "again."},
      {"A clear call went unheard. You kept going back over old mistakes, and stayed where you "
       "were.",
-      "The summons is sounding, and you are pretending not to hear. Lingering blame is keeping you "
-      "down.",
+      "The summons has come, and you are lying still with your eyes shut. Lingering blame is "
+      "keeping you down.",
       "Ignored, the call will grow faint. Answered soon, it may yet lift you out of regret."}},
 
     // 21: THE WORLD
