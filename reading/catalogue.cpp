@@ -49,8 +49,7 @@ constexpr CardText CardTexts[CardCount] = {
       "rise to meet you."},
      {"A careless leap. The dog barked and you did not hear. The drop was farther than it seemed.",
       "Haste is choosing every step. The edge is close, and your eyes are still on the clouds.",
-      "Someone will offer a shortcut that sounds too easy. Ask where it leads before you agree to "
-      "go."}},
+      "Recklessness will pass itself off as freedom. Count what you could lose before you go."}},
 
     // 1: THE MAGICIAN
     {{"Every tool was at hand. You used each one well, and ideas have taken solid shape.",
@@ -103,7 +102,8 @@ constexpr CardText CardTexts[CardCount] = {
       "keeping."},
      {"The received way was questioned. Doubt grew where obedience had been, and old words rang "
       "hollow.",
-      "The rule is obeyed, the belief is gone. Beyond the pillars, a narrow path leads off.",
+      "Convention is chafing. An old rule is being questioned, and a narrower path is opening "
+      "beyond the pillars.",
       "Soon a vow that has lost its meaning will be broken. The road taken alone is steeper, and "
       "more honest."}},
 
@@ -181,8 +181,8 @@ constexpr CardText CardTexts[CardCount] = {
       "is true."}},
 
     // 12: THE HANGED MAN
-    {{"You let go and waited. Hung the other way up, you have seen the underside of a stubborn "
-      "problem.",
+    {{"You stopped struggling and waited. From that upturned view, a stubborn problem has come "
+      "clear.",
       "Hanging by one foot, a halo round the head. You are pausing by choice, seeing what the "
       "upright miss.",
       "You will be asked to wait. Choose the pause, and a tangle may come undone from the other "
@@ -191,8 +191,8 @@ constexpr CardText CardTexts[CardCount] = {
       "by.",
       "You are stalling and calling it patience. Your sacrifice buys nothing, and part of you "
       "knows it.",
-      "Delay will drag on for as long as you haggle with it. Letting one thing go may be what sets "
-      "you free."}},
+      "Delay will drag on while you bargain to keep everything. One sacrifice, freely made, could "
+      "cut you loose."}},
 
     // 13: DEATH
     {{"A season ended for good. What was cut down made room for what came next.",
