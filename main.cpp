@@ -3,6 +3,7 @@
 
 // own
 #include "orvessa/version.h"
+#include "platform/services/endsignals.h"
 #include "platform/services/qtclipboard.h"
 #include "platform/services/qtmessagebox.h"
 #include "platform/services/qtreportfile.h"
@@ -15,13 +16,23 @@
 // Qt
 #include <QApplication>
 
-int main(int argc, char *argv[])
+namespace {
+
+// The program from start to end; `endedBy` gets the signal that ended it,
+// if one did.
+int run(int argc, char *argv[], int &endedBy)
 {
-    orvessa::preferX11Platform();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvessa Tarot"));
     QApplication::setApplicationVersion(QLatin1String(orvessa::OrvessaVersion));
     QApplication::setDesktopFileName(QStringLiteral("example.orvessa.Tarot"));
+
+    // A signal ends the program as closing its window does: Qt's quit
+    // closes every window, a message box included, and leaves the event
+    // loop. The signal is read only between events, so a save under way
+    // has finished by then.
+    orvessa::EndSignals endSignals;
+    QObject::connect(&endSignals, &orvessa::EndSignals::arrived, &app, &QCoreApplication::quit);
 
     orvessa::SystemRandom random;
     orvessa::SystemClock clock;
@@ -38,5 +49,19 @@ int main(int argc, char *argv[])
     orvessa::CardsF window(services);
     messages.setParent(&window);
     window.show();
-    return app.exec();
+    const int status = app.exec();
+    endedBy = endSignals.received();
+    return status;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    orvessa::preferX11Platform();
+    int endedBy = 0;
+    const int status = run(argc, argv, endedBy);
+    // Only once everything is closed and freed: the signal's own action
+    // then ends the process, so its starter sees which signal ended it.
+    return endedBy != 0 ? orvessa::EndSignals::endBy(endedBy) : status;
 }

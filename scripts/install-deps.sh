@@ -31,6 +31,9 @@ if [ "${release%%.*}" -ge 13 ]; then
 fi
 # useradd, for the end-to-end run as an ordinary user.
 test_pkgs+=(passwd)
+# strace, which slows the program's flushes to disk down for a save caught
+# in the middle by a signal.
+test_pkgs+=(strace)
 # Orca, the screen reader, and Speech Dispatcher, which it speaks through;
 # the tests give it no voice and no sound device.
 test_pkgs+=(orca speech-dispatcher)

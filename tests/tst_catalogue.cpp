@@ -18,7 +18,6 @@
 #include <QTextLayout>
 
 // std
-#include <algorithm>
 #include <cstddef>
 
 using namespace orvessa;
@@ -30,6 +29,11 @@ struct ExpectedCard {
     // The word or phrase by which a text would name this card; the leading
     // "THE" is left out so that "the moon" is caught as well as "THE MOON".
     const char *term;
+    // The image or theme the card's texts keep coming back to, as the whole
+    // words that count as one: it may recur in five of the card's six texts,
+    // where any other word comes back in three at most. JUSTICE's weighing is
+    // one image whether the scales name it or weight does.
+    const char *emblem = "";
 };
 
 constexpr ExpectedCard ExpectedCards[CardCount] = {
@@ -40,20 +44,20 @@ constexpr ExpectedCard ExpectedCards[CardCount] = {
     {"THE EMPEROR", "emperor"},
     {"THE HIEROPHANT", "hierophant"},
     {"THE LOVERS", "lovers"},
-    {"THE CHARIOT", "chariot"},
-    {"STRENGTH", "strength"},
+    {"THE CHARIOT", "chariot", "sphinx|sphinxes"},
+    {"STRENGTH", "strength", "lion|lions"},
     {"THE HERMIT", "hermit"},
-    {"THE WHEEL OF FORTUNE", "wheel of fortune"},
-    {"JUSTICE", "justice"},
+    {"THE WHEEL OF FORTUNE", "wheel of fortune", "wheel|wheels"},
+    {"JUSTICE", "justice", "scale|scales|weigh|weighs|weighed|weighing|unweighed|weight|weights"},
     {"THE HANGED MAN", "hanged man"},
-    {"DEATH", "death"},
-    {"TEMPERANCE", "temperance"},
+    {"DEATH", "death", "end|ends|ended|ending|endings"},
+    {"TEMPERANCE", "temperance", "cup|cups|pour|pours|poured|pouring"},
     {"THE DEVIL", "devil"},
     {"THE TOWER", "tower"},
-    {"THE STAR", "star"},
+    {"THE STAR", "star", "water"},
     {"THE MOON", "moon"},
     {"THE SUN", "sun"},
-    {"JUDGEMENT", "judgement"},
+    {"JUDGEMENT", "judgement", "call|calls|called"},
     {"THE WORLD", "world"},
 };
 
@@ -78,15 +82,63 @@ QStringList sentencesOf(const QString &text)
     return text.split(sentenceBreak);
 }
 
+// Folds the endings that make "turn", "turns", "turned" and "turning" one
+// word, and "rise" one with "rising". Crude on purpose: it only has to tell
+// the forms of one word from the other words of one card's six texts.
+QString stemOf(const QString &word)
+{
+    QString stem = word;
+    for (const QLatin1StringView ending :
+         {QLatin1StringView("ing"), QLatin1StringView("ed"), QLatin1StringView("s")}) {
+        if (stem.endsWith(ending) && stem.size() - ending.size() >= 3) {
+            stem.chop(ending.size());
+            break;
+        }
+    }
+    if (stem.endsWith(u'e') && stem.size() > 3) {
+        stem.chop(1);
+    }
+    return stem;
+}
+
+// A word of a text, apostrophes and hyphens inside it included.
+QRegularExpression wordOfAText()
+{
+    return QRegularExpression(QStringLiteral("[\\w\u2019-]+"));
+}
+
+// Words too small to echo or to make a phrase of their own: articles,
+// pronouns, auxiliaries, prepositions.
+bool isFunctionWord(const QString &word)
+{
+    static const QSet<QString> functionWords = [] {
+        QSet<QString> words;
+        for (const QString &word :
+             QStringLiteral(
+                 "a an the and or but nor yet so if as than then when while until before after "
+                 "of to in on at by for with from into onto over under off out up down back "
+                 "is are am was were be been being has have had having do does did will can "
+                 "could would may might must not no it its this that these those what which who "
+                 "whom you your yours yourself i me my we our they them their one all each "
+                 "every there here only")
+                 .split(u' ')) {
+            words.insert(word);
+        }
+        return words;
+    }();
+    return functionWords.contains(word);
+}
+
 // Wraps the text as the meaning box does at the start size: a borderless
 // read-only box 2655 twips (177 px) wide whose document keeps its default
-// 4 px margin, in Arial 9.75.
-int wrappedLineCount(const QString &text, const QFont &font)
+// 4 px margin, in Arial 9.75. A positive margin narrows the box by as many
+// pixels.
+int wrappedLineCount(const QString &text, const QFont &font, int margin)
 {
     QTextDocument document;
     document.setDefaultFont(font);
     document.setDocumentMargin(4);
-    document.setTextWidth(177);
+    document.setTextWidth(177 - margin);
     document.setPlainText(text);
     document.documentLayout()->documentSize(); // forces the layout
     int lines = 0;
@@ -96,10 +148,11 @@ int wrappedLineCount(const QString &text, const QFont &font)
     return lines;
 }
 
-QFont meaningFont()
+QFont meaningFont(QFont::HintingPreference hinting)
 {
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(9.75);
+    font.setHintingPreference(hinting);
     return font;
 }
 
@@ -124,9 +177,12 @@ private slots:
     void openingsVaryFromCardToCard_data();
     void openingsVaryFromCardToCard();
     void noFourWordPhraseRecurs();
+    void noWordRunsThroughACard();
+    void noPairOfWordsIsSharedBetweenCards();
     void theQuerentIsSpokenOfInOneCardOnly();
     void meaningsForecastNoHealthDeathLawOrMoney();
     void reloadingOverwritesEveryField();
+    void everyMeaningFitsItsBoxAtStartSize_data();
     void everyMeaningFitsItsBoxAtStartSize();
 
 private:
@@ -243,11 +299,9 @@ void TestCatalogue::meaningsFollowTheCommonPattern()
                 break;
             default: {
                 QVERIFY2(futureMarker.match(text).hasMatch(), where.constData());
-                // "will" in every sentence reads as a list of promises.
-                const bool willThroughout =
-                    std::all_of(sentences.cbegin(), sentences.cend(),
-                                [&](const QString &s) { return willWord.match(s).hasMatch(); });
-                QVERIFY2(!willThroughout, where.constData());
+                // A second "will" in one text already reads as a list of
+                // promises; a third would be one in every sentence.
+                QVERIFY2(text.count(willWord) <= 1, where.constData());
                 break;
             }
             }
@@ -321,6 +375,8 @@ void TestCatalogue::openingsVaryFromCardToCard_data()
     QTest::addColumn<QString>("words");
     QTest::newRow("Past opening on was or were") << 0 << QStringLiteral("was|were");
     QTest::newRow("Future opening on to come") << 2 << QStringLiteral("to come");
+    QTest::newRow("Future opening on A or The ... will")
+        << 2 << QStringLiteral("^(?:a|an|the) .*\\bwill");
 }
 
 // A reading lays three cards side by side; when most texts of a position open
@@ -350,7 +406,7 @@ void TestCatalogue::openingsVaryFromCardToCard()
 // as if filled in from a template. Phrases are counted within a sentence.
 void TestCatalogue::noFourWordPhraseRecurs()
 {
-    const QRegularExpression word(QStringLiteral("[\\w\u2019-]+"));
+    const QRegularExpression word = wordOfAText();
     QHash<QString, QStringList> textsByPhrase;
     for (const CardInfo &card : m_cards) {
         for (const auto &orientation : card.Meaning) {
@@ -379,6 +435,88 @@ void TestCatalogue::noFourWordPhraseRecurs()
         }
     }
     QVERIFY2(recurring.isEmpty(), qPrintable(recurring.join(u'\n')));
+}
+
+// A word that comes back in most of one card's texts reads as a refrain,
+// however the sentences around it vary: a reading that draws the card twice,
+// or a reader who reads the card whole, hears it over and over. Only the
+// card's own image or theme (its emblem) may come back that often, and even
+// it leaves one text without it.
+void TestCatalogue::noWordRunsThroughACard()
+{
+    const QRegularExpression wordPattern = wordOfAText();
+
+    QStringList refrains;
+    for (const CardInfo &card : m_cards) {
+        const QString emblem =
+            QString::fromLatin1(ExpectedCards[static_cast<std::size_t>(card.Number)].emblem);
+        const QRegularExpression emblemWords(QStringLiteral("^(?:%1)$").arg(emblem));
+        QHash<QString, QStringList> textsByWord;
+        for (const auto &orientation : card.Meaning) {
+            for (const QString &text : orientation) {
+                QSet<QString> words;
+                for (const QRegularExpressionMatch &match :
+                     wordPattern.globalMatch(text.toLower())) {
+                    const QString word = match.captured();
+                    if (isFunctionWord(word)) {
+                        continue;
+                    }
+                    const bool isEmblem = !emblem.isEmpty() && emblemWords.match(word).hasMatch();
+                    words.insert(isEmblem ? emblem : stemOf(word));
+                }
+                for (const QString &word : words) {
+                    textsByWord[word] << text;
+                }
+            }
+        }
+        for (auto it = textsByWord.cbegin(); it != textsByWord.cend(); ++it) {
+            if (it.value().size() > (it.key() == emblem ? 5 : 3)) {
+                refrains << QStringLiteral("%1: \"%2\" in %3 of its six texts")
+                                .arg(card.Name, it.key())
+                                .arg(it.value().size());
+            }
+        }
+    }
+    QVERIFY2(refrains.isEmpty(), qPrintable(refrains.join(u'\n')));
+}
+
+// Two cards that share a turn of phrase ("stopped fitting", "white rose")
+// sound alike when both come up in one reading, and blur into each other for
+// whoever reads the deck whole. So two words side by side in a sentence,
+// neither of them a function word, belong to one card's texts only; their
+// forms are folded, so that "looks smaller" meets "look smaller".
+void TestCatalogue::noPairOfWordsIsSharedBetweenCards()
+{
+    const QRegularExpression wordPattern = wordOfAText();
+    QHash<QString, QSet<QString>> cardsByPair;
+    for (const CardInfo &card : m_cards) {
+        for (const auto &orientation : card.Meaning) {
+            for (const QString &text : orientation) {
+                for (const QString &sentence : sentencesOf(text)) {
+                    QString previous;
+                    for (const QRegularExpressionMatch &match :
+                         wordPattern.globalMatch(sentence.toLower())) {
+                        const QString word = match.captured();
+                        const QString stem = isFunctionWord(word) ? QString() : stemOf(word);
+                        if (!previous.isEmpty() && !stem.isEmpty()) {
+                            cardsByPair[previous + u' ' + stem].insert(card.Name);
+                        }
+                        previous = stem;
+                    }
+                }
+            }
+        }
+    }
+    QStringList shared;
+    for (auto it = cardsByPair.cbegin(); it != cardsByPair.cend(); ++it) {
+        if (it.value().size() > 1) {
+            QStringList names = it.value().values();
+            names.sort();
+            shared
+                << QStringLiteral("\"%1\" in %2").arg(it.key(), names.join(QStringLiteral(", ")));
+        }
+    }
+    QVERIFY2(shared.isEmpty(), qPrintable(shared.join(u'\n')));
 }
 
 // Most texts speak to "you". A second voice, "the querent", suits one card's
@@ -474,11 +612,25 @@ void TestCatalogue::reloadingOverwritesEveryField()
     }
 }
 
+void TestCatalogue::everyMeaningFitsItsBoxAtStartSize_data()
+{
+    QTest::addColumn<int>("hinting");
+    QTest::newRow("default hinting") << int(QFont::PreferDefaultHinting);
+    QTest::newRow("full hinting") << int(QFont::PreferFullHinting);
+}
+
 // The meaning box has no scroll bar, so a fifth line at the start size would
-// be cut off unseen.
+// be cut off unseen. A text that only just fits is tipped over by a small
+// change in its glyphs' widths: a desktop set to full hinting rounds every
+// advance to a whole pixel, which measured here widens a line of the box by
+// up to 6 px, and a later FreeType or Qt may round a fraction otherwise. So
+// each text is laid out under both hintings in a box 4 px narrower than the
+// meaning box; the widest line that then fits stays 4 px clear of the edge.
 void TestCatalogue::everyMeaningFitsItsBoxAtStartSize()
 {
-    const QFont font = meaningFont();
+    QFETCH(int, hinting);
+    constexpr int Margin = 4;
+    const QFont font = meaningFont(QFont::HintingPreference(hinting));
     const QFontInfo info(font);
     // Without the metric-compatible substitute for Arial the line count below
     // would be measured with some other font and prove nothing.
@@ -489,7 +641,7 @@ void TestCatalogue::everyMeaningFitsItsBoxAtStartSize()
     for (const CardInfo &card : m_cards) {
         for (const auto &orientation : card.Meaning) {
             for (const QString &text : orientation) {
-                const int lines = wrappedLineCount(text, font);
+                const int lines = wrappedLineCount(text, font, Margin);
                 if (lines > 4) {
                     overflowing << QStringLiteral("%1 lines: %2").arg(lines).arg(text);
                 }

@@ -186,8 +186,8 @@ void TestReport::savesWhatTheWindowShows_data()
                "Present: Infertility. The frittering away of resources. A loss.", "Future: ");
     const QByteArray fool =
         report("Past:   ", "Present:  ", "Future:0 THE FOOL ", "Past: ", "Present: ",
-               "Future: Soon you will stand at the edge with a white rose in hand. Trust the "
-               "first step. The road will meet you.");
+               "Future: Soon you will stand at the brink, a white rose in hand. Step off lightly, "
+               "and let the road rise to meet you.");
     const QByteArray old = "An earlier reading\r\n\r\n";
 
     QTest::newRow("right after start-up, Append creates the file")

@@ -139,6 +139,8 @@ private Q_SLOTS:
 
     void failingDiskNeverLosesTheEarlierReport_data();
     void failingDiskNeverLosesTheEarlierReport();
+    void failedWriteIsUndoneOnTheFileItWrote_data();
+    void failedWriteIsUndoneOnTheFileItWrote();
     void folderThatRefusesChangesStillSaves_data();
     void folderThatRefusesChangesStillSaves();
     void folderThatFailsToFlushIsReported_data();
@@ -272,6 +274,92 @@ void TestReportFile::failingDiskNeverLosesTheEarlierReport()
     QCOMPARE(int(f.stand.messages.shown.size()), 1);
     const QByteArray kept = button == Append ? before : QByteArray();
     QCOMPARE(contentOf(filePath()), kept + f.reportBytes());
+}
+
+void TestReportFile::failedWriteIsUndoneOnTheFileItWrote_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QByteArray>("before"); // null: no file
+    QTest::addColumn<bool>("inPlace");      // Replace, its rename refused
+    QTest::addColumn<Fault>("fault");
+    QTest::addColumn<bool>("swapped");   // the report renamed, another file at its name
+    QTest::addColumn<bool>("undoFails"); // the undo's cut fails too
+    QTest::addColumn<QString>("told");   // what the reason says of the undo
+
+    const QByteArray earlier = ShortEarlierReport;
+    const QString none;
+    // Someone renames the report as the save fails and puts another file
+    // at its name: the undo must reach the report where it went, and leave
+    // the other file whole.
+    QTest::newRow("Append, a write fails part-way, name swapped")
+        << Append << earlier << false << Fault::WritePartWay << true << false << none;
+    QTest::newRow("Append, flush fails, name swapped")
+        << Append << earlier << false << Fault::Sync << true << false << none;
+    // The close releases its descriptor as it fails.
+    QTest::newRow("Append, close fails, name swapped")
+        << Append << earlier << false << Fault::Close << true << false << none;
+    QTest::newRow("Replace in place, a write fails part-way, name swapped")
+        << Replace << earlier << true << Fault::WritePartWay << true << false << none;
+    QTest::newRow("Replace in place, close fails, name swapped")
+        << Replace << earlier << true << Fault::Close << true << false << none;
+    // A file the save made is removed only while its name leads to it.
+    QTest::newRow("Append makes the report, a write fails part-way, name swapped")
+        << Append << QByteArray() << false << Fault::WritePartWay << true << false
+        << QStringLiteral("; the unfinished file could not be removed");
+    // An undo that fails is told.
+    QTest::newRow("Append, a write fails part-way, and so does the undo")
+        << Append << earlier << false << Fault::WritePartWay << false << true
+        << QStringLiteral("; the file could not be restored to its previous length");
+    QTest::newRow("Replace in place, a write fails part-way, and so does the undo")
+        << Replace << earlier << true << Fault::WritePartWay << false << true
+        << QStringLiteral("; the earlier content of the file could not be put back");
+}
+
+void TestReportFile::failedWriteIsUndoneOnTheFileItWrote()
+{
+    QFETCH(int, button);
+    QFETCH(QByteArray, before);
+    QFETCH(bool, inPlace);
+    QFETCH(Fault, fault);
+    QFETCH(bool, swapped);
+    QFETCH(bool, undoFails);
+    QFETCH(QString, told);
+
+    if (!before.isNull()) {
+        putFile(filePath(), before);
+    }
+    const QString moved = QStringLiteral("moved.txt");
+    // Longer than the report, so that an undo cutting it back shows.
+    const QByteArray other = longEarlierReport();
+    FaultyDisk f;
+    f.disk.fault = fault;
+    f.disk.renameError = inPlace ? EPERM : 0;
+    f.disk.faultAfterRename = inPlace;
+    f.disk.truncateError = undoFails ? EIO : 0;
+    bool struck = false;
+    f.disk.onFault = [&] {
+        struck = true;
+        if (swapped) {
+            QVERIFY(QFile::rename(filePath(), moved));
+            putFile(filePath(), other);
+        }
+    };
+    f.button(button)->click();
+    QVERIFY(struck);
+
+    if (swapped) {
+        QCOMPARE(m_dir->entries(), (QStringList{FileName, moved}));
+        QCOMPARE(contentOf(filePath()), other);
+        if (!before.isNull()) {
+            QCOMPARE(contentOf(moved), before);
+        }
+    } else {
+        QCOMPARE(m_dir->entries(), QStringList{FileName});
+    }
+    QCOMPARE(int(f.stand.messages.shown.size()), 1);
+    const QStringList lines = f.stand.messages.shown[0].text.split(QStringLiteral("\r\n"));
+    QCOMPARE(lines.value(0), QStringLiteral("The reading could not be saved to the file"));
+    QCOMPARE(lines.value(3), reasonFor(EIO) + told);
 }
 
 void TestReportFile::folderThatRefusesChangesStillSaves_data()

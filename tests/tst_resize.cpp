@@ -2,15 +2,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // own
+#include "platform/controls/designfont.h"
 #include "platform/drawing/drawingsurface.h"
 #include "platform/drawing/twips.h"
+#include "reading/catalogue.h"
 #include "support/testwindow.h"
 #include "window/deck.h"
 #include "window/resizeengine.h"
 
 // Qt
+#include <QAbstractTextDocumentLayout>
+#include <QFontInfo>
 #include <QResizeEvent>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 
 // std
 #include <array>
@@ -74,6 +81,7 @@ public:
     {
         state.xlock = state.WinXsize = state.OldWinXsize = StartWidth;
         state.ylock = state.WinYsize = state.OldWinYsize = qint16(StartHeight);
+        state.LayoutYsize = StartHeight;
         state.XYdiff = qint16(XYdiff);
         // Design order: slots, meaning boxes, name, orientation, number and
         // heading labels, each from member 2 down to member 0.
@@ -122,26 +130,32 @@ public:
             raise();
         }
     }
-    void scaleSlotControls(double widthRatio, float heightRatio) override
+    void scaleSlotControls(double widthRatio, float heightRatio, float layoutRatio) override
     {
         passes[m_current].widthRatio = widthRatio;
         passes[m_current].heightRatio = heightRatio;
-        for (ExactControl &c : controls) {
-            scaleControlGeometry(c, widthRatio, heightRatio);
+        for (std::size_t k = 0; k < 3; ++k) {
+            scaleCardAndMeaning(controls[k], controls[3 + k], widthRatio, heightRatio, layoutRatio);
+        }
+        for (std::size_t i = 6; i < controls.size(); ++i) {
+            scaleControlGeometry(controls[i], widthRatio, heightRatio);
         }
     }
     void scaleFonts() override
     {
         passes[m_current].fontRatio = state.FontRatio;
-        for (double &f : fonts) {
-            f *= double(state.FontRatio);
+        for (std::size_t i = 0; i < fonts.size(); ++i) {
+            fonts[i] *= double(i % 4 == 0 ? state.MeaningFontRatio : state.FontRatio);
         }
     }
+    double unscaledHeight() const override { return unscaled; }
     void renderSlots() override { ++renders; }
     double keptOuterWidth() const override { return keptWidth; }
 
     // The width the window manager keeps, 0 for none.
     double keptWidth = 0;
+    // The frame and the menu bar, in twips.
+    double unscaled = 0;
 
 private:
     void raise()
@@ -200,19 +214,28 @@ double rectDrift(const Rect &now, const Rect &start, double sx, double sy)
                      std::abs(now.height - start.height * sy)});
 }
 
+// The start font at index i (a meaning box's, a name's, a number's, an
+// orientation's, slot by slot) scales by this for a window with no frame or
+// menu bar: captions with width plus height, meanings with the lesser of
+// width and height.
+double fontScale(const GeometryState &g, std::size_t i, double sx, double sy)
+{
+    return i % 4 == 0 ? std::min(sx, sy) : (g.WinXsize + g.WinYsize) / (g.xlock + double(g.ylock));
+}
+
 Drift engineDrift(const ExactWindow &now, const ExactWindow &start)
 {
     const GeometryState &g = now.state;
     const double sx = g.WinXsize / StartWidth;
     const double sy = g.WinYsize / StartHeight;
-    const double sf = (g.WinXsize + g.WinYsize) / (StartWidth + StartHeight);
     Drift d;
     for (std::size_t i = 0; i < now.controls.size(); ++i) {
         d.twips = std::max(d.twips,
                            rectDrift(rectOf(now.controls[i]), rectOf(start.controls[i]), sx, sy));
     }
     for (std::size_t i = 0; i < now.fonts.size(); ++i) {
-        d.points = std::max(d.points, std::abs(now.fonts[i] - start.fonts[i] * sf));
+        d.points =
+            std::max(d.points, std::abs(now.fonts[i] - start.fonts[i] * fontScale(g, i, sx, sy)));
     }
     return d;
 }
@@ -301,7 +324,6 @@ struct WindowStart {
         const GeometryState &g = test::CardsFView(w).geometry();
         const double sx = g.WinXsize / g.xlock;
         const double sy = g.WinYsize / double(g.ylock);
-        const double sf = (g.WinXsize + g.WinYsize) / (g.xlock + g.ylock);
         Drift d;
         for (int i = 0; i < 18; ++i) {
             d.twips = std::max(d.twips, rectDrift(rectOf(*w.controls()[std::size_t(i)]),
@@ -309,7 +331,7 @@ struct WindowStart {
         }
         const std::vector<double> now = scaledFonts(w);
         for (std::size_t i = 0; i < now.size(); ++i) {
-            d.points = std::max(d.points, std::abs(now[i] - fonts[i] * sf));
+            d.points = std::max(d.points, std::abs(now[i] - fonts[i] * fontScale(g, i, sx, sy)));
         }
         return d;
     }
@@ -361,6 +383,24 @@ bool heightAllowed(qint16 settled, qint16 before, QSizeF drag, QSizeF landed)
 
 } // namespace
 
+// Where the last line of a meaning ends, in pixels below the top of its
+// box: the text wrapped as the borderless read-only box wraps it, in its
+// document's 4 px margin, with Qt's own metrics of the font.
+int lastLineBottom(const QString &text, double points, int boxWidth)
+{
+    QFont font(designFontFamily(QStringLiteral("Arial")));
+    font.setPointSizeF(points);
+    QTextDocument document;
+    document.setDefaultFont(font);
+    document.setDocumentMargin(4);
+    document.setTextWidth(boxWidth);
+    document.setPlainText(text);
+    const QTextBlock block = document.lastBlock();
+    const QRectF placed = document.documentLayout()->blockBoundingRect(block);
+    const QTextLine last = block.layout()->lineAt(block.layout()->lineCount() - 1);
+    return int(std::ceil(placed.top() + last.y() + last.height()));
+}
+
 class TestResize : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -372,6 +412,8 @@ private Q_SLOTS:
     void randomDragsKeepTheLockAndDoNotDrift();
     void aWidthTheWindowManagerKeepsBoundsTheLayout_data();
     void aWidthTheWindowManagerKeepsBoundsTheLayout();
+    void everyMeaningEndsInsideTheWindowWhateverTheFrame_data();
+    void everyMeaningEndsInsideTheWindowWhateverTheFrame();
 
     void realWindowSettlesWithinAPixel_data();
     void realWindowSettlesWithinAPixel();
@@ -603,6 +645,94 @@ void TestResize::randomDragsKeepTheLockAndDoNotDrift()
     qInfo("worst drift over 1000 drags: %.6f twips, %.8f points", worst.twips, worst.points);
     QVERIFY2(worst.twips <= DriftLimit, qPrintable(QString::number(worst.twips)));
     QVERIFY2(worst.points <= DriftLimit, qPrintable(QString::number(worst.points)));
+}
+
+void TestResize::everyMeaningEndsInsideTheWindowWhateverTheFrame_data()
+{
+    QTest::addColumn<int>("frame");
+    QTest::addColumn<int>("menuBar");
+    QTest::addColumn<QSizeF>("drag");
+
+    // Title bar and borders as the window managers of the suite draw them,
+    // none (a tile, full screen) and a thick one; Qt's menu bar under X11.
+    const struct {
+        const char *name;
+        QSizeF drag;
+    } sizes[] = {
+        {"opening", QSizeF(StartWidth, StartHeight)},
+        {"smallest", QSizeF(StartWidth, 3900)},
+        {"largest", QSizeF(StartWidth, 9000)},
+    };
+    for (const int frame : {0, 25, 34, 37, 39, 54}) {
+        for (const auto &size : sizes) {
+            QTest::addRow("%d px of frame, %s", frame, size.name) << frame << 22 << size.drag;
+        }
+    }
+    QTest::addRow("54 px of frame, a taller menu bar, smallest")
+        << 54 << 30 << QSizeF(StartWidth, 3900);
+}
+
+// The frame and the menu bar keep their height while the window shrinks:
+// scaled by the outer height alone, the meaning boxes kept too much of it,
+// and at the smallest size their last line fell below the window's bottom
+// under every window manager's frame.
+void TestResize::everyMeaningEndsInsideTheWindowWhateverTheFrame()
+{
+    QFETCH(int, frame);
+    QFETCH(int, menuBar);
+    QFETCH(QSizeF, drag);
+    QCOMPARE(QFontInfo(QFont(designFontFamily(QStringLiteral("Arial")))).family(),
+             QStringLiteral("Liberation Sans"));
+
+    ExactWindow frameless;
+    ExactWindow w;
+    w.unscaled = (frame + menuBar) * twipsPerPixelY();
+    for (ExactWindow *window : {&frameless, &w}) {
+        window->show();
+        if (drag != window->size()) {
+            window->drag(drag);
+        }
+    }
+    QCOMPARE(w.size(), frameless.size());
+
+    // The captions keep their places and fonts whatever the frame: their
+    // headings keep their size, and drawn closer they would run into the
+    // numbers below them.
+    for (std::size_t i = 6; i < w.controls.size(); ++i) {
+        QCOMPARE(rectOf(w.controls[i]).top, rectOf(frameless.controls[i]).top);
+        QCOMPARE(rectOf(w.controls[i]).height, rectOf(frameless.controls[i]).height);
+    }
+    for (std::size_t i = 0; i < w.fonts.size(); i += 4) {
+        QCOMPARE(w.fonts[i + 1], frameless.fonts[i + 1]);
+        QCOMPARE(w.fonts[i + 2], frameless.fonts[i + 2]);
+        QCOMPARE(w.fonts[i + 3], frameless.fonts[i + 3]);
+    }
+
+    const int clientBottom = twipsToPixelsY(w.size().height()) - frame - menuBar;
+    CardCatalogue cards;
+    LoadCards(cards);
+    for (std::size_t k = 0; k < 3; ++k) {
+        const ExactControl &slot = w.controls[k];
+        const ExactControl &c = w.controls[3 + k];
+        const QRect box = twipsToPixelRect(c.left, c.top, c.width, c.height);
+        const QRect card = twipsToPixelRect(slot.left, slot.top, slot.width, slot.height);
+        QVERIFY(card.bottom() < box.top());
+        QCOMPARE(slot.top, frameless.controls[k].top);
+        QStringList cut;
+        for (const CardInfo &info : cards) {
+            for (const auto &orientation : info.Meaning) {
+                for (const QString &text : orientation) {
+                    const int bottom = box.top() + lastLineBottom(text, w.fonts[0], box.width());
+                    if (bottom > std::min(clientBottom, box.bottom() + 1)) {
+                        cut << QStringLiteral("%1 px below: %2")
+                                   .arg(bottom - clientBottom)
+                                   .arg(text);
+                    }
+                }
+            }
+        }
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+    }
 }
 
 void TestResize::realWindowSettlesWithinAPixel_data()

@@ -86,7 +86,7 @@ void CardsF::createControls(const QPixmap &icon)
     // array from member 2 down to member 0.
     for (int i = SlotCount - 1; i >= 0; --i) {
         auto *slot = new PictureBox(area, SlotBorder);
-        slot->setGeometryTwips(columnLeft(i), 1080, ColumnWidth, 3135);
+        slot->setGeometryTwips(columnLeft(i), SlotTop, ColumnWidth, 3135);
         slot->setBackColor(StartGreen);
         slot->setMouseIcon(slotPointer);
         slot->setMousePointer(PictureBox::CustomPointer);
@@ -250,6 +250,7 @@ void CardsF::Form_Load()
     m_geometry.WinYsize = height;
     m_geometry.OldWinYsize = height;
     m_geometry.ylock = height;
+    m_geometry.LayoutYsize = height;
 
     m_geometry.XYdiff = toInt16(static_cast<double>(width) - height);
 
@@ -267,10 +268,10 @@ void CardsF::ScaleFonts()
 {
     // The headings keep their size at every window size.
     for (int i = 0; i < SlotCount; ++i) {
-        for (Control *control :
-             {static_cast<Control *>(Cdescript[i]), static_cast<Control *>(Cname[i]),
-              static_cast<Control *>(Cnum[i]), static_cast<Control *>(Corient[i])}) {
-            control->setFontSize(control->fontSize() * static_cast<double>(m_geometry.FontRatio));
+        Cdescript[i]->setFontSize(Cdescript[i]->fontSize() *
+                                  static_cast<double>(m_geometry.MeaningFontRatio));
+        for (Label *label : {Cname[i], Cnum[i], Corient[i]}) {
+            label->setFontSize(label->fontSize() * static_cast<double>(m_geometry.FontRatio));
         }
     }
 }

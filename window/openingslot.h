@@ -8,6 +8,9 @@
 
 namespace orvessa {
 
+// The slots' top edge in twips as laid out; the captions lie above it.
+inline constexpr double SlotTop = 1080;
+
 // The card back's box: the picture with a border of this many pixels round
 // it.
 inline constexpr int BackBorder = 2;

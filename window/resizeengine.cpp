@@ -4,6 +4,10 @@
 // own
 #include "window/resizeengine.h"
 #include "platform/basics/rounding.h"
+#include "window/openingslot.h"
+
+// std
+#include <algorithm>
 
 namespace orvessa {
 
@@ -20,7 +24,31 @@ qint16 widthForHeight(qint16 XYdiff, qint16 height)
     return static_cast<qint16>(XYdiff + height);
 }
 
+// The layout was drawn for a window whose frame and menu bar take 750 twips
+// (50 pixels) of its start height; the client area below them holds the
+// captions, the card slots and under each card four lines of meaning, with
+// some 7 pixels to spare. Window managers draw frames of 25 to 40 pixels
+// and more above a menu bar of about 22, and none of it shrinks with the
+// window: were the cards and their meanings scaled by the outer height
+// alone, every meaning's last line would fall below the window's bottom at
+// the smallest size under all of them, and at the start size under the
+// thickest frames.
+constexpr double DesignUnscaledHeight = 750;
+
 } // namespace
+
+double layoutHeightFor(const GeometryState &g, double height, double unscaledHeight)
+{
+    const double captions = SlotTop * (height / g.ylock);
+    const double designBelowCaptions = g.ylock - DesignUnscaledHeight - SlotTop;
+    const double belowCaptions = height - unscaledHeight - captions;
+    return std::min(height, g.ylock * (belowCaptions / designBelowCaptions));
+}
+
+double meaningFontScale(const GeometryState &g, double width, double layoutHeight)
+{
+    return std::min(width / g.xlock, layoutHeight / g.ylock);
+}
 
 void resizePass(GeometryState &g, ResizeTarget &target)
 {
@@ -60,17 +88,27 @@ void resizePass(GeometryState &g, ResizeTarget &target)
         g.WinXsize = keptWidth;
     }
 
-    // New over previous size.
+    // New over previous size. The cards and their meanings are laid out
+    // for what the client area leaves them below the captions
+    // (layoutHeightFor); the meanings' font follows the lesser of the
+    // change of width and of that height, so that a meaning wraps into no
+    // more lines than at the start size and its lines grow no taller than
+    // the box they are in.
+    const double layoutHeight = layoutHeightFor(g, g.WinYsize, target.unscaledHeight());
     const double widthRatio = g.WinXsize / g.OldWinXsize;
     const float heightRatio = static_cast<float>(static_cast<double>(g.WinYsize) / g.OldWinYsize);
+    const float layoutRatio = static_cast<float>(layoutHeight / g.LayoutYsize);
     g.FontRatio = static_cast<float>((g.WinXsize + g.WinYsize) / (g.OldWinXsize + g.OldWinYsize));
+    g.MeaningFontRatio = static_cast<float>(meaningFontScale(g, g.WinXsize, layoutHeight) /
+                                            meaningFontScale(g, g.OldWinXsize, g.LayoutYsize));
 
     target.scaleFonts();
-    target.scaleSlotControls(widthRatio, heightRatio);
+    target.scaleSlotControls(widthRatio, heightRatio, layoutRatio);
 
     // What this pass applies.
     g.OldWinXsize = g.WinXsize;
     g.OldWinYsize = g.WinYsize;
+    g.LayoutYsize = layoutHeight;
 
     // Each assignment that changes the size runs a nested pass on the
     // same state before it returns, so the height applied is whatever the

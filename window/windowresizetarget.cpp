@@ -3,20 +3,13 @@
 
 // own
 #include "window/windowresizetarget.h"
+#include "platform/controls/label.h"
+#include "platform/controls/picturebox.h"
+#include "platform/controls/textbox.h"
+#include "platform/drawing/twips.h"
 #include "window/cardsf.h"
 
-// std
-#include <algorithm>
-
 namespace orvessa {
-
-namespace {
-
-// The slot controls come first in the window's design order: six arrays of
-// one control per slot. Nothing after them (the menus) is ever scaled.
-constexpr std::size_t SlotControlCount = 6 * SlotCount;
-
-} // namespace
 
 float WindowResizeTarget::outerWidth() const
 {
@@ -43,12 +36,25 @@ double WindowResizeTarget::keptOuterWidth() const
     return m_window.outerSize().keptWidth();
 }
 
-void WindowResizeTarget::scaleSlotControls(double widthRatio, float heightRatio)
+double WindowResizeTarget::unscaledHeight() const
 {
-    const auto &controls = m_window.controls();
-    const std::size_t count = std::min(SlotControlCount, controls.size());
-    for (std::size_t i = 0; i < count; ++i) {
-        scaleControlGeometry(*controls[i], widthRatio, heightRatio);
+    // Whatever of the window the client area does not take: the frame as
+    // the window manager draws it now, and the menu bar.
+    const double outer = m_window.outerSize().asItStands.height();
+    return outer - m_window.clientArea()->height() * twipsPerPixelY();
+}
+
+void WindowResizeTarget::scaleSlotControls(double widthRatio, float heightRatio, float layoutRatio)
+{
+    for (int i = 0; i < SlotCount; ++i) {
+        scaleCardAndMeaning(*m_window.CardUse[i], *m_window.Cdescript[i], widthRatio, heightRatio,
+                            layoutRatio);
+    }
+    for (const auto *captions :
+         {&m_window.Cname, &m_window.Corient, &m_window.Cnum, &m_window.Ctense}) {
+        for (Label *label : *captions) {
+            scaleControlGeometry(*label, widthRatio, heightRatio);
+        }
     }
 }
 

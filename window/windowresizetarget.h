@@ -21,7 +21,8 @@ public:
     void setOuterWidth(double twips) override;
     void setOuterHeight(double twips) override;
     double keptOuterWidth() const override;
-    void scaleSlotControls(double widthRatio, float heightRatio) override;
+    double unscaledHeight() const override;
+    void scaleSlotControls(double widthRatio, float heightRatio, float layoutRatio) override;
     void scaleFonts() override;
     void renderSlots() override;
 

@@ -22,7 +22,7 @@ public:
     virtual ssize_t read(int fd, void *data, size_t size) = 0;
     virtual ssize_t write(int fd, const void *data, size_t size) = 0;
     virtual off_t lseek(int fd, off_t offset, int whence) = 0;
-    // fcntl(2) with an int argument: F_GETFL, F_SETFL.
+    // fcntl(2) with an int argument: F_GETFL, F_SETFL, F_DUPFD_CLOEXEC.
     virtual int fcntl(int fd, int command, int argument) = 0;
     virtual int fsync(int fd) = 0;
     virtual int close(int fd) = 0;

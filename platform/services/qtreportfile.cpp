@@ -92,6 +92,20 @@
 //                                    needs no flush;     the new report       folder changed;
 //                                    createReport        stays (u), a new     else "Input/output
 //                                    removes the file    one goes             error"
+// the report renamed, and another    appendToReport cuts replaceInPlace puts  the reason; where
+//   file put at its name, as a       the report back     the earlier bytes    the file this save
+//   failed save is undone            through the         back through the     made is not at its
+//                                    descriptor it       descriptor it wrote  name any more: "; the
+//                                    wrote with;         with;                unfinished file
+//                                    createReport        replaceByRename      could not be
+//                                    removes its file    removes the          removed"
+//                                    only while the      temporary file only
+//                                    name leads to it    while its name
+//                                                        leads to it
+// SIGTERM, SIGHUP or SIGINT during   the save runs to its end, its undo       as the row the save
+//   a save (the session ends, the    included, before the event loop reads    took; the program
+//   terminal closes, Ctrl+C)         the signal (endsignals.h); a call that   then ends
+//                                    it interrupts carries on
 //
 // (u) The new report has taken the earlier one's place, which cannot be
 //     undone: the message says "The reading was written to the file" and
@@ -263,13 +277,15 @@ std::optional<Outcome> refusedAtOnce(const Target &target)
 }
 
 // A descriptor on the regular file that is there already, or -1 with
-// `failed` saying why. `accessMode` is O_WRONLY, O_WRONLY | O_APPEND or
-// O_RDWR. What was opened is looked at again, since the file may have
-// been swapped since it was first looked at; the writes then wait for the
-// disk as usual, which not every file system does for a non-blocking
-// descriptor.
+// `failed` saying why. `accessMode` is O_WRONLY | O_APPEND or O_RDWR. What
+// was opened is looked at again, since the file may have been swapped
+// since it was first looked at; the writes then wait for the disk as
+// usual, which not every file system does for a non-blocking descriptor.
+// `spare` gets a second descriptor on the same file, for the undo of a
+// failed write: a close that fails releases its descriptor all the same,
+// and by then the report's name may lead to another file.
 int openExisting(FileSystem &fs, const QByteArray &name, int accessMode, struct stat &opened,
-                 Outcome &failed)
+                 int &spare, Outcome &failed)
 {
     const int fd = fs.open(name.constData(), accessMode | OpenExistingFlags, 0);
     if (fd < 0) {
@@ -290,6 +306,10 @@ int openExisting(FileSystem &fs, const QByteArray &name, int accessMode, struct 
     }
     const int flags = fs.fcntl(fd, F_GETFL, 0);
     if (flags < 0 || fs.fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        return refuse(failedWith(errno));
+    }
+    spare = fs.fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    if (spare < 0) {
         return refuse(failedWith(errno));
     }
     return fd;
@@ -377,28 +397,42 @@ int syncFolder(FileSystem &fs, const QByteArray &file)
     return error == EINVAL ? 0 : error;
 }
 
-// Undoing a failed save, on a disk that has just failed: the bytes and the
-// length are checked, the flush and the close are not, since nothing more
-// could be done about them and the user is being told of the failure anyway.
-bool putBack(FileSystem &fs, const QByteArray &name, const QByteArray *earlier, off_t length)
+// Undoes a failed write in place, on a disk that has just failed, through
+// the spare descriptor of the file that was written, and closes it. Never
+// by the report's name: someone may have renamed the report meanwhile and
+// given its name to another file, which the undo would cut or overwrite.
+// The earlier bytes (when given) and the length are checked; the flush and
+// the close are not, since nothing more could be done about them and the
+// user is being told of the failure anyway. Nothing to undo where no byte
+// reached the file (`touched` false).
+bool putBack(FileSystem &fs, int spare, bool touched, const QByteArray *earlier, off_t length)
 {
-    struct stat opened = {};
-    Outcome ignored;
-    const int fd = openExisting(fs, name, O_WRONLY, opened, ignored);
-    if (fd < 0) {
-        return false;
+    bool restored = true;
+    if (touched) {
+        bool rewritten = false;
+        restored = (!earlier || (fs.lseek(spare, 0, SEEK_SET) == 0 &&
+                                 writeAll(fs, spare, *earlier, rewritten) == 0)) &&
+                   fs.ftruncate(spare, length) == 0;
+        fs.fsync(spare);
     }
-    bool touched = false;
-    const bool restored =
-        (!earlier || writeAll(fs, fd, *earlier, touched) == 0) && fs.ftruncate(fd, length) == 0;
-    fs.fsync(fd);
-    fs.close(fd);
+    fs.close(spare);
     return restored;
 }
 
-void removeCreated(FileSystem &fs, const QByteArray &name, Outcome &failed)
+// Removes a file this save made (`made`, as fstat() saw it), once the save
+// failed: only while its name still leads to it. A file that someone
+// renamed meanwhile stays where they put it, and one that has taken its
+// name is not this save's to remove. False when the file stays.
+bool removeMade(FileSystem &fs, const QByteArray &name, const struct stat &made)
 {
-    if (fs.unlink(name.constData()) != 0) {
+    struct stat there = {};
+    return fs.lstat(name.constData(), &there) == 0 && there.st_dev == made.st_dev &&
+           there.st_ino == made.st_ino && fs.unlink(name.constData()) == 0;
+}
+
+void removeCreated(FileSystem &fs, const QByteArray &name, const struct stat &made, Outcome &failed)
+{
+    if (!removeMade(fs, name, made)) {
         failed.reason += QStringLiteral("; the unfinished file could not be removed");
     }
 }
@@ -417,8 +451,14 @@ std::optional<Outcome> createReport(FileSystem &fs, const Target &target, const 
     if (fd < 0) {
         return failedWith(errno);
     }
+    // What was made, to know it again should it have to be removed.
+    struct stat made = {};
+    int error = fs.fstat(fd, &made) == 0 ? 0 : errno;
     bool touched = false;
-    int error = syncAndClose(fs, fd, writeAll(fs, fd, bytes, touched));
+    if (error == 0) {
+        error = writeAll(fs, fd, bytes, touched);
+    }
+    error = syncAndClose(fs, fd, error);
     if (error == 0) {
         // A new file's name is on the disk only once its folder is.
         error = syncFolder(fs, target.name);
@@ -427,7 +467,7 @@ std::optional<Outcome> createReport(FileSystem &fs, const Target &target, const 
         return Outcome{};
     }
     Outcome failed = failedWith(error);
-    removeCreated(fs, target.name, failed);
+    removeCreated(fs, target.name, made, failed);
     return failed;
 }
 
@@ -436,18 +476,20 @@ std::optional<Outcome> createReport(FileSystem &fs, const Target &target, const 
 Outcome appendToReport(FileSystem &fs, const Target &target, const QByteArray &bytes)
 {
     struct stat opened = {};
+    int spare = -1;
     Outcome failed;
-    const int fd = openExisting(fs, target.name, O_WRONLY | O_APPEND, opened, failed);
+    const int fd = openExisting(fs, target.name, O_WRONLY | O_APPEND, opened, spare, failed);
     if (fd < 0) {
         return failed;
     }
     bool touched = false;
     const int error = syncAndClose(fs, fd, writeAll(fs, fd, bytes, touched));
     if (error == 0) {
+        fs.close(spare);
         return {};
     }
     failed = failedWith(error);
-    if (touched && !putBack(fs, target.name, nullptr, opened.st_size)) {
+    if (!putBack(fs, spare, touched, nullptr, opened.st_size)) {
         failed.reason += QStringLiteral("; the file could not be restored to its previous length");
     }
     return failed;
@@ -461,8 +503,9 @@ Outcome appendToReport(FileSystem &fs, const Target &target, const QByteArray &b
 Outcome replaceInPlace(FileSystem &fs, const Target &target, const QByteArray &bytes)
 {
     struct stat opened = {};
+    int spare = -1;
     Outcome failed;
-    const int fd = openExisting(fs, target.name, O_RDWR, opened, failed);
+    const int fd = openExisting(fs, target.name, O_RDWR, opened, spare, failed);
     if (fd < 0) {
         return failed;
     }
@@ -474,6 +517,7 @@ Outcome replaceInPlace(FileSystem &fs, const Target &target, const QByteArray &b
     }
     if (error != 0) {
         fs.close(fd);
+        fs.close(spare);
         return failedWith(error);
     }
     bool touched = false;
@@ -486,10 +530,11 @@ Outcome replaceInPlace(FileSystem &fs, const Target &target, const QByteArray &b
     }
     error = syncAndClose(fs, fd, error);
     if (error == 0) {
+        fs.close(spare);
         return {};
     }
     failed = failedWith(error);
-    if (touched && !putBack(fs, target.name, &earlier, off_t(earlier.size()))) {
+    if (!putBack(fs, spare, touched, &earlier, off_t(earlier.size()))) {
         failed.reason += QStringLiteral("; the earlier content of the file could not be put back");
     }
     return failed;
@@ -526,7 +571,7 @@ std::optional<Outcome> replaceByRename(FileSystem &fs, const Target &target,
     error = fs.fstat(fd, &made) == 0 ? 0 : errno;
     if (error == 0 && target.exists && made.st_gid != target.info.st_gid) {
         fs.close(fd);
-        fs.unlink(temporary.constData());
+        removeMade(fs, temporary, made);
         return std::nullopt;
     }
     bool touched = false;
@@ -539,15 +584,18 @@ std::optional<Outcome> replaceByRename(FileSystem &fs, const Target &target,
     error = syncAndClose(fs, fd, error);
     if (error == 0 && fs.rename(temporary.constData(), target.name.constData()) != 0) {
         error = errno;
-        fs.unlink(temporary.constData());
         // A folder that takes new files but will not let this one take the
         // report's name: a sticky folder, or a file system without renames.
         // The report itself may be writable all the same.
-        return refusedByFolder(error) ? std::nullopt : std::optional(failedWith(error));
+        if (refusedByFolder(error)) {
+            removeMade(fs, temporary, made);
+            return std::nullopt;
+        }
     }
     if (error != 0) {
-        fs.unlink(temporary.constData());
-        return failedWith(error);
+        Outcome failed = failedWith(error);
+        removeCreated(fs, temporary, made, failed);
+        return failed;
     }
     // The new report has taken the earlier one's place by now. A folder that
     // fails to flush leaves that unsure on the disk, so the user is told,
@@ -560,7 +608,7 @@ std::optional<Outcome> replaceByRename(FileSystem &fs, const Target &target,
     if (target.exists) {
         failed.unconfirmed = true;
     } else {
-        removeCreated(fs, target.name, failed);
+        removeCreated(fs, target.name, made, failed);
     }
     return failed;
 }

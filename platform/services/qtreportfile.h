@@ -35,6 +35,11 @@ namespace orvessa {
 //
 // Appending writes in place, flushes to disk, and on failure cuts the file
 // back to its earlier length, or removes it when this save created it.
+//
+// An undo works on the file the save wrote: through a second descriptor
+// on it, never through the report's name again, which someone may have
+// given to another file meanwhile; a file the save made is removed only
+// while its name still leads to it. An undo that fails is told.
 class QtReportFile : public ReportFileService {
 public:
     QtReportFile() : m_files(&m_system) {}

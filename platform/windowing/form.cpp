@@ -190,9 +190,11 @@ void Form::takeFrame(const QMargins &frame)
         return;
     }
     // The outer size stays what it was; only the part left for the window
-    // inside the frame changes, so no resize pass runs for it.
+    // inside the frame changes. The pass lays the controls out for that
+    // part (the size it settles on is the one already asked for) and hands
+    // it to the exchange.
     m_exchange.takingFrame();
-    settleAtAskedSize();
+    runResizeHandler();
     m_exchange.frameTaken(size());
 }
 

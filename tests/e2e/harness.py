@@ -42,6 +42,35 @@ import ordinaryuser  # noqa: E402
 
 SKIPPED = 77  # ctest's SKIP_RETURN_CODE for this harness
 MADE = []  # folders of ours outside --out, removed at the end
+# Set in the harness that runs as the first process of a PID namespace of
+# its own.
+OWN_PIDS = "ORVESSA_E2E_OWN_PIDS"
+UNSHARE_PIDS = ["unshare", "--pid", "--fork", "--mount-proc"]
+
+
+def with_own_pids():
+    """Runs the harness again as the first process of a PID namespace of its
+    own, where it can, and never returns then. `orca --replace` ends every
+    Orca of its user that it can see, and a run of the suite sees every
+    process of the machine, those of a Debian 13 tree running the suite
+    beside it included: their Orca would die in the middle of a case, and
+    ours would wait for it to go. In a namespace of its own a run sees only
+    its own processes, and they all end with it. Only root may make one;
+    inside a tree whose root is no mount point /proc cannot be made private,
+    and the run goes on as it is (the tree's run has a namespace of its own
+    already)."""
+    if os.environ.get(OWN_PIDS) or os.geteuid() != 0 or not shutil.which("unshare"):
+        return
+    probe = subprocess.run(UNSHARE_PIDS + ["true"], stdin=subprocess.DEVNULL,
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    if probe.returncode != 0:
+        return
+    sys.stdout.flush()
+    # unshare takes our place, so that ctest's SIGKILL at its timeout reaches
+    # it; --kill-child then ends the namespace, and every process in it.
+    os.execvpe("unshare", UNSHARE_PIDS + ["--kill-child", sys.executable,
+                                          os.path.abspath(__file__)] + sys.argv[1:],
+               dict(os.environ, **{OWN_PIDS: "1"}))
 
 
 def interrupted(signum, frame):
@@ -120,6 +149,7 @@ def main():
                              "(wmtrace.py)")
     parser.add_argument("scripts", nargs="+")
     args = parser.parse_args()
+    with_own_pids()
     deadline = time.monotonic() + args.deadline
 
     for sig in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):

@@ -16,6 +16,7 @@ logical pixels; screenshots and xdotool use device pixels, `Program.scale`
 apart.
 """
 
+import contextlib
 import ctypes
 import os
 import re
@@ -680,6 +681,21 @@ class ProgramTestCase(unittest.TestCase):
             raise
         wmtrace.keep(self, program.recording)
         return program
+
+    @contextlib.contextmanager
+    def own_program(self, label, **kwargs):
+        """A program of the case's own (Program's arguments), started as
+        self.program and ended after the block; a failure in the block is
+        reported as <case>-<label>-failed while the window is still there."""
+        p = Program(**kwargs)
+        try:
+            self.start_program(p, label=f"{label}-failed")
+            yield p
+        except BaseException:
+            self.report_failure(f"{label}-failed")
+            raise
+        finally:
+            p.stop()
 
     def tearDown(self):
         # Runs before the cleanups end the program, so the failure is still

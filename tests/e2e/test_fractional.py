@@ -5,7 +5,7 @@
 seam, gap or stale line shows between the controls, at the start size nor
 once the window manager has imposed a size."""
 
-from program import Program, ProgramTestCase, main, run, settle
+from program import ProgramTestCase, main, run, settle
 
 FACTORS = ("1.25", "1.5")
 
@@ -18,9 +18,8 @@ class Fractional(ProgramTestCase):
     def test_no_seam_or_stale_line_between_controls(self):
         for factor in FACTORS:
             with self.subTest(factor):
-                p = Program(env={"QT_SCALE_FACTOR": factor}, log_name=f"Fractional-{factor}")
-                try:
-                    self.start_program(p, label=f"{factor}-failed")
+                with self.own_program(factor, env={"QT_SCALE_FACTOR": factor},
+                                      log_name=f"Fractional-{factor}") as p:
                     width, height = p.outer_size()
                     # 613 x 409 logical pixels, frame included; the frame's
                     # device pixels round either way.
@@ -31,11 +30,6 @@ class Fractional(ProgramTestCase):
                     run(["wmctrl", "-i", "-r", p.wid, "-b", "add,maximized_vert"])
                     settle(p, before)
                     self.assert_painted_whole(f"{factor}-maximized-vertically")
-                except BaseException:
-                    self.report_failure(f"{factor}-failed")
-                    raise
-                finally:
-                    p.stop()
 
 
 if __name__ == "__main__":

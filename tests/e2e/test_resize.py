@@ -7,9 +7,11 @@ slots scale with it."""
 
 import time
 
-from program import Program, ProgramTestCase, SizeWatch, extents, main, poll, xdotool
+from program import ProgramTestCase, SizeWatch, extents, main, poll, xdotool
 
 TWIPS_PER_PIXEL = 15
+# The slots' laid-out height, 0.86 of the card back, in pixels.
+SLOT_HEIGHT = 3147.6 / TWIPS_PER_PIXEL
 
 # A drag from the start size 9195 x 6135 twips to an outer size, and the
 # outer size the window settles at.
@@ -62,23 +64,22 @@ class Resize(ProgramTestCase):
         for what, (dragged_w, dragged_h), (want_w, want_h) in DRAGS:
             with self.subTest(what):
                 label = what.split(":")[0].replace(" ", "-")
-                p = Program(log_name=f"Resize-{label}")
-                try:
-                    self.start_program(p, label=f"{label}-failed")
-                    _, _, slot_w, slot_h = extents(p.slot(1))
+                with self.own_program(label, log_name=f"Resize-{label}") as p:
+                    _, _, slot_w, _ = extents(p.slot(1))
                     width, height = self.drag(p, dragged_w, dragged_h)
                     self.settled_screenshot(label)
                     self.assertWithin(width, pixels(want_w), 1, "settled width")
                     self.assertWithin(height, pixels(want_h), 1, "settled height")
                     _, _, new_w, new_h = extents(p.slot(1))
                     self.assertWithin(new_w, slot_w * want_w / 9195, 1.5, "slot width")
-                    self.assertWithin(new_h, slot_h * want_h / 6135, 1.5, "slot height")
-                except BaseException:
-                    # While the window is still there to show what went wrong.
-                    self.report_failure(f"{label}-failed")
-                    raise
-                finally:
-                    p.stop()
+                    # The slot's height follows the outer height from the
+                    # laid-out one, except where the frame and the menu bar
+                    # leave the card and its meaning less room: then less.
+                    by_height = SLOT_HEIGHT * want_h / 6135
+                    if want_h > 6135:
+                        self.assertWithin(new_h, by_height, 1.5, "slot height")
+                    else:
+                        self.assertLessEqual(new_h, by_height + 1.5, "slot height")
 
 
 if __name__ == "__main__":

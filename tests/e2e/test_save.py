@@ -11,15 +11,20 @@ leaves every byte, owner and permission as it was.
 
 Either way, the program saves from a folder whose name is not UTF-8, and
 a named pipe at the report's name gets a message, never a window that
-stops answering."""
+stops answering; and a signal that ends the program (the session ending,
+the terminal closing, Ctrl+C) in the middle of a slowed save leaves the
+report whole and nothing beside it, and the program's status names it."""
 
 import os
 import pwd
+import signal
 import stat
+import subprocess
 import tempfile
 import unittest
 
 from ordinaryuser import ENV_FOLDER, OrdinaryUser
+from desktop import end_processes
 from program import (OUT, Program, ProgramTestCase, children, do_action, main, poll, role,
                      states, text_of)
 
@@ -202,6 +207,90 @@ class SaveInAnyFolder(SavingCase):
         poll(lambda: "showing" in states(p.meaning_box(1)), 10, "the Present card to turn")
         self.assertTrue(stat.S_ISFIFO(os.lstat(pipe).st_mode), "the pipe is gone")
         self.assertEqual(os.listdir(folder), [REPORT])
+
+
+def catches(pid, sig):
+    """Whether the process has a handler of its own for the signal."""
+    with open(f"/proc/{pid}/status") as f:
+        caught = next(line for line in f if line.startswith("SigCgt:")).split()[1]
+    return bool(int(caught, 16) & (1 << (sig - 1)))
+
+
+def traced_by(pid, tracer):
+    """Whether every thread of the process is traced by `tracer`."""
+    tasks = os.listdir(f"/proc/{pid}/task")
+    for task in tasks:
+        with open(f"/proc/{pid}/task/{task}/status") as f:
+            if next(line for line in f if line.startswith("TracerPid:")).split()[1] != str(tracer):
+                return False
+    return bool(tasks)
+
+
+class SaveCutShort(SavingCase):
+    """The session ends, the terminal closes or the user presses Ctrl+C
+    while a Replace waits on a slow disk: strace makes every flush to disk
+    take 3 s, and the signal comes while the temporary file waits for its
+    flush. The save finishes first, then the program ends as closing its
+    window would, and its status names the signal as a shell expects."""
+
+    def cut_short(self, sig):
+        folder = self.folder(0o755)
+        self.put_report(folder, bool(USER), 0o644)
+        p = self.start_in(folder)
+        name = p.column_labels(0)["name"].name
+        self.assertTrue(catches(p.proc.pid, sig), f"the program does not catch {sig.name}")
+        log = os.path.join(OUT, f"{self.case_name()}-strace.log")
+        strace = subprocess.Popen(
+            ["strace", "-f", "-p", str(p.proc.pid), "-o", log,
+             "-e", "trace=fsync,fdatasync",
+             "-e", "inject=fsync,fdatasync:delay_enter=3000000"],
+            stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.STDOUT)
+        self.addCleanup(self.end_strace, strace)
+        poll(lambda: traced_by(p.proc.pid, strace.pid), 10, "strace to attach to every thread")
+
+        self.press("Replace")
+        poll(lambda: any(n.startswith(REPORT + ".") for n in os.listdir(folder)), 10,
+             "the temporary file of the save")
+        os.kill(p.proc.pid, sig)
+        # Two flushes of 3 s each (the file's, the folder's), then the end.
+        poll(lambda: p.proc.poll() is not None, 30, f"the program to end on {sig.name}")
+        self.assertEqual(p.proc.returncode, -sig, f"the status after {sig.name}")
+
+        self.assertEqual(os.listdir(folder), [REPORT], f"left beside the report ({sig.name})")
+        with open(os.path.join(folder, REPORT), "rb") as f:
+            report = f.read().decode("utf-8", errors="replace")
+        # The new report, whole: the save ran to its end before the program did.
+        lines = report.split("\r\n")
+        self.assertEqual(lines[0], "Orvessa Tarot - v2.0")
+        self.assertTrue(lines[4].startswith("Past: "), lines[4])
+        self.assertIn(name, lines[4])
+        self.assertTrue(report.endswith("*" * 14 + "\r\n\r\n\r\n"), repr(report[-30:]))
+
+    @staticmethod
+    def end_strace(strace):
+        """strace ends with the program it traces; else it lets go now."""
+        try:
+            strace.wait(timeout=5)
+        except subprocess.TimeoutExpired:
+            end_processes({strace.pid})
+            strace.wait(timeout=5)
+
+    def test_sigterm_during_a_slowed_save(self):
+        self.cut_short(signal.SIGTERM)
+
+    def test_sighup_during_a_slowed_save(self):
+        self.cut_short(signal.SIGHUP)
+
+    def test_sigint_during_a_slowed_save(self):
+        self.cut_short(signal.SIGINT)
+
+    def test_a_signal_while_idle_ends_the_program_at_once(self):
+        folder = self.folder(0o755)
+        p = self.start_in(folder)
+        os.kill(p.proc.pid, signal.SIGTERM)
+        poll(lambda: p.proc.poll() is not None, 5, "the program to end")
+        self.assertEqual(p.proc.returncode, -signal.SIGTERM)
+        self.assertEqual(os.listdir(folder), [])
 
 
 @unittest.skipUnless(USER, "an ordinary user's run (the harness's --user)")

@@ -16,6 +16,15 @@ int FaultyFileSystem::fail(int errorNumber)
     return -1;
 }
 
+int FaultyFileSystem::strike()
+{
+    if (!m_struck && onFault) {
+        m_struck = true;
+        onFault();
+    }
+    return fail(error);
+}
+
 FaultyFileSystem::Fault FaultyFileSystem::activeFault() const
 {
     return faultAfterRename && m_renames == 0 ? Fault::None : fault;
@@ -46,7 +55,7 @@ ssize_t FaultyFileSystem::write(int fd, const void *data, size_t size)
     const Fault active = activeFault();
     const int writes = active == Fault::None ? m_writes : ++m_writes;
     if (active == Fault::EveryWrite || (active == Fault::WritePartWay && writes == 2)) {
-        return fail(error);
+        return strike();
     }
     if (active == Fault::WritePartWay && writes == 1 && size > 1) {
         size /= 2;
@@ -59,7 +68,7 @@ int FaultyFileSystem::fsync(int fd)
     const bool folder = m_folders.count(fd) > 0;
     const Fault active = activeFault();
     if ((active == Fault::Sync && !folder) || (active == Fault::FolderSync && folder)) {
-        return fail(error);
+        return strike();
     }
     return PosixFileSystem::fsync(fd);
 }
@@ -69,9 +78,14 @@ int FaultyFileSystem::close(int fd)
     m_folders.erase(fd);
     const int result = PosixFileSystem::close(fd);
     if (activeFault() == Fault::Close && result == 0) {
-        return fail(error);
+        return strike();
     }
     return result;
+}
+
+int FaultyFileSystem::ftruncate(int fd, off_t length)
+{
+    return truncateError != 0 ? fail(truncateError) : PosixFileSystem::ftruncate(fd, length);
 }
 
 int FaultyFileSystem::access(const char *path, int mode)

@@ -44,9 +44,14 @@ public:
     // temporary file and hits what comes after.
     bool faultAfterRename = false;
     int error = EIO;
+    // Set: every ftruncate fails with it, an undo's too.
+    int truncateError = 0;
     // Runs before each open with its path: a file swapped for another kind
     // between the save's look at it and its open.
     std::function<void(const char *path)> beforeOpen;
+    // Runs once, as the fault first strikes: someone renaming files in the
+    // folder after the save failed and before it is undone.
+    std::function<void()> onFault;
     // Every path the service asked to open, in order.
     std::vector<std::string> opened;
 
@@ -54,6 +59,7 @@ public:
     ssize_t write(int fd, const void *data, size_t size) override;
     int fsync(int fd) override;
     int close(int fd) override;
+    int ftruncate(int fd, off_t length) override;
     int access(const char *path, int mode) override;
     int rename(const char *from, const char *to) override;
     int unlink(const char *path) override;
@@ -62,11 +68,14 @@ public:
 
 private:
     int fail(int errorNumber);
+    // A call that the fault makes fail.
+    int strike();
     Fault activeFault() const;
 
     std::set<int> m_folders; // descriptors open on folders
     int m_writes = 0;
     int m_renames = 0;
+    bool m_struck = false;
 };
 
 } // namespace orvessa::test
