@@ -12,6 +12,7 @@
 
 // std
 #include <memory>
+#include <optional>
 
 using namespace orvessa;
 
@@ -59,6 +60,8 @@ private slots:
     void aFrameIsTakenAsItsRouteSays();
     void aSideGivenBackGetsTheProgramsSize();
     void aSizeHandedOverWithoutBordersIsReadInTheFrameShown();
+    void itsWaitsEndOnlyWhenItsClockSaysSo();
+    void theGeometryRouteIsLookedAfterByTheExchange();
 };
 
 void TestSizeExchange::aPassAtTheWindowsSizeAsksNothing()
@@ -268,6 +271,79 @@ void TestSizeExchange::aSizeHandedOverWithoutBordersIsReadInTheFrameShown()
     QCOMPARE(f.w.size(), own);
     QCOMPARE(f.w.outerSize().asItStands, f.w.outerSize().asked);
     QVERIFY(!f.w.sizeExchange().awaitingAnswer());
+}
+
+// The exchange alone, its clock moved by hand: a wait ends when the time
+// told reaches it, not a moment before, and each ended wait is handled
+// once, in its own call.
+void TestSizeExchange::itsWaitsEndOnlyWhenItsClockSaysSo()
+{
+    SizeExchange exchange;
+    bool held = true;
+    const SizeExchange::ButtonQuery button = [&] { return held; };
+    const SizeOwnership none;
+    exchange.shown(Start);
+    QVERIFY(!exchange.nextWaitEndsIn());
+
+    // A step of a drag, and the pass it runs settling on a locked size:
+    // drawn again and quiet are both due a moment later.
+    const QSize dragged = Start + QSize(20, 10);
+    exchange.configured(dragged, /*afterRequest=*/true, button);
+    exchange.settled(dragged + QSize(0, 10), dragged, none, button);
+    QCOMPARE(exchange.nextWaitEndsIn(), std::optional<qint64>(SizeExchange::QuietMs));
+    exchange.timePassed(SizeExchange::QuietMs - 1);
+    QCOMPARE(exchange.nextWaitEndsIn(), std::optional<qint64>(1));
+    const SizeExchange::Actions early = exchange.waitEnded(dragged, button, none);
+    QVERIFY(!early.repaint && !early.ask);
+
+    exchange.timePassed(1);
+    QVERIFY(exchange.waitEnded(dragged, button, none).repaint);
+    // The button is still held: the drag goes on, and is waited out again.
+    QCOMPARE(exchange.nextWaitEndsIn(), std::optional<qint64>(0));
+    QVERIFY(!exchange.waitEnded(dragged, button, none).ask);
+    QCOMPARE(exchange.phase(), SizeNegotiation::Phase::Dragging);
+    QCOMPARE(exchange.nextWaitEndsIn(), std::optional<qint64>(SizeExchange::QuietMs));
+
+    // Let go: the size the drag settled on is asked for once it is quiet.
+    held = false;
+    exchange.timePassed(SizeExchange::QuietMs);
+    QCOMPARE(exchange.waitEnded(dragged, button, none).ask, std::optional(dragged + QSize(0, 10)));
+    QCOMPARE(exchange.phase(), SizeNegotiation::Phase::Asked);
+}
+
+// Where the platform reports only the size the window stands at, the
+// report of the program's own request is no answer, and the frame is
+// looked for until the window manager has drawn one, for a while.
+void TestSizeExchange::theGeometryRouteIsLookedAfterByTheExchange()
+{
+    SizeExchange exchange;
+    const SizeExchange::ButtonQuery noButton = [] { return false; };
+    const SizeOwnership none;
+    exchange.hearFrom({/*everyConfigure=*/false, /*frameAnnounced=*/false, /*buttonsSeen=*/false});
+    QVERIFY(exchange.shown(Start).lookAtFrame);
+    QVERIFY(exchange.moved().lookAtFrame);
+
+    int looks = 0;
+    for (; looks < 2 * SizeExchange::FrameLookLimit; ++looks) {
+        exchange.frameReported(QMargins());
+        const std::optional<qint64> next = exchange.nextWaitEndsIn();
+        if (!next) {
+            break;
+        }
+        QCOMPARE(*next, qint64(SizeExchange::FrameLookMs));
+        exchange.timePassed(*next);
+        QVERIFY(exchange.waitEnded(Start, noButton, none).lookAtFrame);
+    }
+    QCOMPARE(looks, SizeExchange::FrameLookLimit);
+
+    // The window asks, and the platform reports the request as it goes.
+    const QSize asked = Start + QSize(30, 30);
+    exchange.settled(asked, Start, none, noButton);
+    QCOMPARE(exchange.phase(), SizeNegotiation::Phase::Asked);
+    exchange.configured(asked, /*afterRequest=*/false, noButton);
+    QCOMPARE(exchange.phase(), SizeNegotiation::Phase::Asked);
+    exchange.configured(asked, /*afterRequest=*/true, noButton);
+    QCOMPARE(exchange.phase(), SizeNegotiation::Phase::Idle);
 }
 
 QTEST_MAIN(TestSizeExchange)

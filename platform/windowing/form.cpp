@@ -8,21 +8,22 @@
 // Qt
 #include <QResizeEvent>
 
+// std
+#include <chrono>
+#include <optional>
+
 namespace orvessa {
 
 Form::Form(QWidget *parent) : QMainWindow(parent), m_client(new ClientArea(this))
 {
     setCentralWidget(m_client);
-    m_quiet.setSingleShot(true);
-    connect(&m_quiet, &QTimer::timeout, this,
-            [this] { perform(m_exchange.quiet(size(), buttonQuery())); });
-    m_giveBack.setSingleShot(true);
-    m_giveBack.setInterval(SizeExchange::GiveBackWaitMs);
-    connect(&m_giveBack, &QTimer::timeout, this,
-            [this] { perform(m_exchange.giveBackWaited(sidesOwnedByState(), size())); });
-    m_drawAgain.setSingleShot(true);
-    m_drawAgain.setInterval(SizeExchange::DrawAgainMs);
-    connect(&m_drawAgain, &QTimer::timeout, m_client, qOverload<>(&QWidget::update));
+    m_clock.start();
+    m_nextWait.setSingleShot(true);
+    // A coarse timer may run out a little early, and the wait would only be
+    // set again for what is left.
+    m_nextWait.setTimerType(Qt::PreciseTimer);
+    connect(&m_nextWait, &QTimer::timeout, this,
+            [this] { perform(exchange().waitEnded(size(), buttonQuery(), sidesOwnedByState())); });
     useWindowSystem(WindowSystem::forWindow(this));
 }
 
@@ -33,12 +34,20 @@ void Form::useWindowSystem(std::unique_ptr<WindowSystem> system)
     m_windowSystem = std::move(system);
     WindowSystem *ws = m_windowSystem.get();
     connect(ws, &WindowSystem::stateChanged, this,
-            [this] { perform(m_exchange.stateChanged(sidesOwnedByState(), size())); });
+            [this] { perform(exchange().stateChanged(sidesOwnedByState(), size())); });
     connect(ws, &WindowSystem::configured, this, [this](const QSize &size, bool afterRequest) {
-        perform(m_exchange.configured(size, afterRequest, buttonQuery()));
+        perform(exchange().configured(size, afterRequest, buttonQuery()));
     });
     connect(ws, &WindowSystem::frameChanged, this,
-            [this](const QMargins &frame) { perform(m_exchange.frameReported(frame)); });
+            [this](const QMargins &frame) { perform(exchange().frameReported(frame)); });
+}
+
+SizeExchange &Form::exchange()
+{
+    const qint64 now = m_clock.elapsed();
+    m_exchange.timePassed(now - m_toldMs);
+    m_toldMs = now;
+    return m_exchange;
 }
 
 SizeExchange::ButtonQuery Form::buttonQuery()
@@ -128,7 +137,7 @@ void Form::settleAtAskedSize()
     // each nested assignment handed to the window at once, the window
     // manager would draw the sizes the next pass replaces, and confirm them
     // late, one by one, as if the user had dragged the window back to them.
-    perform(m_exchange.settled(windowPixelsFor(m_outerWidth, m_outerHeight), size(),
+    perform(exchange().settled(windowPixelsFor(m_outerWidth, m_outerHeight), size(),
                                sidesOwnedByState(), buttonQuery()));
 }
 
@@ -148,6 +157,9 @@ void Form::layOutWindowSize()
 
 void Form::perform(const SizeExchange::Actions &actions)
 {
+    if (actions.lookAtFrame) {
+        m_windowSystem->lookAtFrame();
+    }
     if (actions.layOut) {
         layOutWindowSize();
     }
@@ -163,25 +175,24 @@ void Form::perform(const SizeExchange::Actions &actions)
         // resize event then runs the handler for the size the window has.
         resize(*actions.resizeTo);
     }
-    if (actions.waitForQuiet) {
-        m_quiet.start(m_exchange.quietMs());
-    }
-    if (actions.waitToGiveBack) {
-        m_giveBack.start();
-    }
-    if (actions.drawAgainLater) {
-        m_drawAgain.start();
+    if (actions.repaint) {
+        m_client->update();
     }
     if (actions.followUp) {
         QMetaObject::invokeMethod(this, &Form::followUp, Qt::QueuedConnection);
+    }
+    if (const std::optional<qint64> next = exchange().nextWaitEndsIn()) {
+        m_nextWait.start(std::chrono::milliseconds(*next));
+    } else {
+        m_nextWait.stop();
     }
 }
 
 void Form::followUp()
 {
     // Qt has handled the event by now; see whether it told the window.
-    perform(m_exchange.followUpRefusal(size()));
-    perform(m_exchange.followUpConfigured(size()));
+    perform(exchange().followUpRefusal(size()));
+    perform(exchange().followUpConfigured(size()));
 }
 
 void Form::takeFrame(const QMargins &frame)
@@ -208,8 +219,9 @@ void Form::showEvent(QShowEvent *event)
     // listening.
     const WindowSystem &ws = *m_windowSystem;
     m_exchange.hearFrom({ws.reportsEveryConfigure(), ws.announcesFrame(), !ws.hidesButtons()});
-    m_exchange.shown(size());
+    const SizeExchange::Actions first = exchange().shown(size());
     m_windowSystem->start();
+    perform(first);
     runResizeHandler();
 }
 
@@ -217,8 +229,8 @@ void Form::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
     if (m_exchange.hearsResizes()) {
-        m_windowSystem->lookAtFrame();
-        perform(m_exchange.resized(size()));
+        perform(exchange().moved());
+        perform(exchange().resized(size()));
     }
 }
 
@@ -226,16 +238,14 @@ void Form::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange) {
-        perform(m_exchange.windowStateChanged(isMinimized(), size()));
+        perform(exchange().windowStateChanged(isMinimized(), size()));
     }
 }
 
 void Form::moveEvent(QMoveEvent *event)
 {
     QMainWindow::moveEvent(event);
-    if (m_exchange.hearsResizes()) {
-        m_windowSystem->lookAtFrame();
-    }
+    perform(exchange().moved());
 }
 
 QColor Form::fillColour() const

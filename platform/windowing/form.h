@@ -11,6 +11,7 @@
 #include "platform/windowing/windowsystem.h"
 
 // Qt
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QMargins>
 #include <QSizeF>
@@ -127,7 +128,10 @@ private:
     // The sides the window manager owns by its state alone, refusals aside.
     SizeOwnership sidesOwnedByState() const;
     SizeExchange::ButtonQuery buttonQuery();
-    // Does what the exchange decided.
+    // The exchange, told first how much time has passed: every event it
+    // hears goes through here.
+    SizeExchange &exchange();
+    // Does what the exchange decided, then sets the timer for its next wait.
     void perform(const SizeExchange::Actions &actions);
     void runResizeHandler();
     // Runs the handler for the size the window has, taking from it the
@@ -144,13 +148,11 @@ private:
     float m_outerHeight = 0;
     std::unique_ptr<WindowSystem> m_windowSystem;
     SizeExchange m_exchange;
-    // Nothing configured, settled or asked for a moment: the end of a
-    // drag, or of a window manager's answer.
-    QTimer m_quiet;
-    // The time a window manager that gives a side back has to put back a
-    // size of its own.
-    QTimer m_giveBack;
-    QTimer m_drawAgain;
+    // The exchange's clock, and how much of it the exchange has been told.
+    QElapsedTimer m_clock;
+    qint64 m_toldMs = 0;
+    // Runs out when the wait the exchange says ends next does.
+    QTimer m_nextWait;
 };
 
 } // namespace orvessa

@@ -10,10 +10,62 @@
 
 namespace orvessa {
 
-void SizeExchange::shown(const QSize &current)
+SizeExchange::Actions SizeExchange::shown(const QSize &current)
 {
     m_shown = true;
     m_laidOutAt = current;
+    Actions actions;
+    actions.lookAtFrame = !m_hearing.frameAnnounced;
+    return actions;
+}
+
+void SizeExchange::timePassed(qint64 ms)
+{
+    m_now += std::max<qint64>(ms, 0);
+}
+
+std::optional<qint64> SizeExchange::nextWaitEndsIn() const
+{
+    Moment next;
+    for (const Moment &end : {m_drawAgainEnds, m_frameLookEnds, m_giveBackEnds, m_quietEnds}) {
+        if (end && (!next || *end < *next)) {
+            next = end;
+        }
+    }
+    if (!next) {
+        return std::nullopt;
+    }
+    return std::max<qint64>(*next - m_now, 0);
+}
+
+SizeExchange::Actions SizeExchange::waitEnded(const QSize &current, const ButtonQuery &buttonHeld,
+                                              const SizeOwnership &byState)
+{
+    const auto ended = [this](Moment &end) {
+        if (!end || *end > m_now) {
+            return false;
+        }
+        end.reset();
+        return true;
+    };
+    Actions actions;
+    if (ended(m_drawAgainEnds)) {
+        actions.repaint = true;
+    } else if (ended(m_frameLookEnds)) {
+        actions.lookAtFrame = true;
+    } else if (ended(m_giveBackEnds)) {
+        actions = giveBackWaited(byState, current);
+    } else if (ended(m_quietEnds)) {
+        actions = quiet(current, buttonHeld);
+    }
+    return actions;
+}
+
+SizeExchange::Actions SizeExchange::moved() const
+{
+    Actions actions;
+    actions.lookAtFrame = hearsResizes() && !m_hearing.frameAnnounced;
+    return actions;
 }
 
 SizeExchange::ButtonQuery SizeExchange::hand(const ButtonQuery &buttonHeld) const
@@ -46,10 +98,10 @@ SizeExchange::Actions SizeExchange::follow(SizeNegotiation::Step step)
         // after too.
         m_laidOutAt = m_negotiation.target();
         actions.ask = m_negotiation.target();
-        actions.waitForQuiet = true;
+        waitForQuiet();
         break;
     case SizeNegotiation::Step::WaitForQuiet:
-        actions.waitForQuiet = true;
+        waitForQuiet();
         break;
     case SizeNegotiation::Step::None:
         break;
@@ -67,7 +119,9 @@ SizeExchange::Actions SizeExchange::follow(const SizeNegotiation::Verdict &verdi
     if (verdict.overruled) {
         m_quietMs = std::min(2 * m_quietMs, LongestQuietMs);
     }
-    actions.waitForQuiet = verdict.step == SizeNegotiation::Step::WaitForQuiet;
+    if (verdict.step == SizeNegotiation::Step::WaitForQuiet) {
+        waitForQuiet();
+    }
     if (verdict.refused) {
         m_refusalToLayOut = true;
         actions.followUp = true;
@@ -99,15 +153,21 @@ SizeExchange::Actions SizeExchange::configured(const QSize &size, bool afterRequ
                                                const ButtonQuery &buttonHeld)
 {
     if (!m_hearing.everyConfigure) {
-        return resizedByPlatform(size);
+        // Such a platform reports the request itself as the program makes
+        // it, before anything could answer it: that is no answer.
+        return afterRequest ? resizedByPlatform(size) : Actions();
     }
     m_configured = size;
     m_lateReport = m_negotiation.awaitingAnswer() && !afterRequest;
     const bool newSize = size != m_drawnFor;
     m_drawnFor = size;
     Actions actions = follow(m_negotiation.configured(size, afterRequest, hand(buttonHeld)), size);
-    actions.waitForQuiet |= m_announcedFrame.has_value();
-    actions.drawAgainLater = newSize;
+    if (m_announcedFrame) {
+        waitForQuiet();
+    }
+    if (newSize) {
+        m_drawAgainEnds = m_now + DrawAgainMs;
+    }
     actions.followUp = true;
     return actions;
 }
@@ -188,13 +248,13 @@ SizeExchange::Actions SizeExchange::quiet(const QSize &current, const ButtonQuer
     }
     Actions actions;
     if (m_depth > 0) {
-        actions.waitForQuiet = true;
+        waitForQuiet();
         return actions;
     }
     if (m_announcedFrame) {
         // What the frame asks for, or a drag still to end, comes next.
         actions.takeFrame = std::exchange(m_announcedFrame, std::nullopt);
-        actions.waitForQuiet = true;
+        waitForQuiet();
         return actions;
     }
     actions = follow(
@@ -222,9 +282,8 @@ SizeExchange::Actions SizeExchange::stateChanged(const SizeOwnership &byState, c
     // A size refused while the state held says nothing of the size now.
     m_negotiation.stateGivenBack();
     m_givenBackAt = current;
-    Actions actions;
-    actions.waitToGiveBack = true;
-    return actions;
+    m_giveBackEnds = m_now + GiveBackWaitMs;
+    return {};
 }
 
 SizeExchange::Actions SizeExchange::giveBackWaited(const SizeOwnership &byState,
@@ -243,6 +302,14 @@ SizeExchange::Actions SizeExchange::frameReported(const QMargins &frame)
     if (m_hearing.frameAnnounced) {
         return frameAnnounced(frame);
     }
+    // Until the window manager has framed the window, the geometry shows
+    // none; it is looked at again a little later, for a while.
+    if (frame.isNull() && m_frame.isNull() && m_frameLooks < FrameLookLimit) {
+        ++m_frameLooks;
+        m_frameLookEnds = m_now + FrameLookMs;
+    } else {
+        m_frameLooks = FrameLookLimit;
+    }
     Actions actions;
     actions.takeFrame = frame;
     return actions;
@@ -252,9 +319,8 @@ SizeExchange::Actions SizeExchange::frameAnnounced(const QMargins &frame)
 {
     m_announcedFrame = frame;
     m_frameShown = frame;
-    Actions actions;
-    actions.waitForQuiet = true;
-    return actions;
+    waitForQuiet();
+    return {};
 }
 
 bool SizeExchange::takesFrame(const QMargins &frame, const SizeOwnership &byState)

@@ -126,10 +126,16 @@ namespace orvessa {
 //      can answer each other; each quiet moment asks once more, twice as
 //      long after the last, until a size granted stays.
 //
-// "Quiet" is the platform's: nothing configured, settled or asked for a
-// short moment; the program's own rules have no timer. "Settled" is what
-// the outermost resize pass arrived at, with the sides the window manager
-// owns by its state (maximized, full screen) already left as they are.
+// "Quiet" is nothing configured, settled or asked for a short moment.
+// "Settled" is what the outermost resize pass arrived at, with the sides
+// the window manager owns by its state (maximized, full screen) already
+// left as they are.
+//
+// Time is an input like the rest: the window tells the exchange how much
+// time has passed before each event, and the exchange keeps its own waits
+// (the quiet moment, the give-back wait, the draw-again, the next look at
+// the frame) as moments on that clock. The window runs one timer, for the
+// wait the exchange says ends next, and says when it has run out.
 class SizeExchange {
 public:
     using ButtonQuery = SizeNegotiation::ButtonQuery;
@@ -147,6 +153,10 @@ public:
     // How long a compositing window manager may go on showing an old
     // picture (6).
     static constexpr int DrawAgainMs = QuietMs;
+    // Where the frame is read from the geometry, it comes shortly after the
+    // window is mapped: it is looked for this often, this many times.
+    static constexpr int FrameLookMs = 20;
+    static constexpr int FrameLookLimit = 100;
 
     // What the window does next, in this order.
     struct Actions {
@@ -158,9 +168,10 @@ public:
         std::optional<QSize> ask;
         // Resize the widget to the size the window manager configured.
         std::optional<QSize> resizeTo;
-        bool waitForQuiet = false;
-        bool waitToGiveBack = false;
-        bool drawAgainLater = false;
+        // Read the frame from the window's geometry now.
+        bool lookAtFrame = false;
+        // Paint the window again, as it stands.
+        bool repaint = false;
         // Look again once the platform's current event is through.
         bool followUp = false;
     };
@@ -204,9 +215,18 @@ public:
     // The window system the exchange hears from, until another replaces it.
     void hearFrom(const Hearing &hearing) { m_hearing = hearing; }
     // The window is shown for the first time, at `current`.
-    void shown(const QSize &current);
+    Actions shown(const QSize &current);
     // How long the quiet moment the window waits for lasts now.
     int quietMs() const { return m_quietMs; }
+    // This much time has passed since the window last said so.
+    void timePassed(qint64 ms);
+    // How long until the next of the exchange's waits ends: none while it
+    // waits for nothing, 0 when one has ended already.
+    std::optional<qint64> nextWaitEndsIn() const;
+    // Handles the wait that ended first, if one has: each of several that
+    // ended together comes with a call of its own.
+    Actions waitEnded(const QSize &current, const ButtonQuery &buttonHeld,
+                      const SizeOwnership &byState);
     void passBegins();
     // True when the pass that ends was the outermost.
     bool passEnds();
@@ -228,13 +248,14 @@ public:
     Actions followUpConfigured(const QSize &current);
     // The widget was resized to `current`.
     Actions resized(const QSize &current);
+    // The window moved or changed size; where the frame is read from the
+    // geometry, it is read again.
+    Actions moved() const;
     // Qt changed the window's state: minimized, restored, maximized.
     Actions windowStateChanged(bool minimized, const QSize &current);
-    Actions quiet(const QSize &current, const ButtonQuery &buttonHeld);
     // The window manager changed its state; `byState` are the sides it
     // owns by it now.
     Actions stateChanged(const SizeOwnership &byState, const QSize &current);
-    Actions giveBackWaited(const SizeOwnership &byState, const QSize &current);
     // The frame as the window system reports it: announced, or read from
     // the window's geometry.
     Actions frameReported(const QMargins &frame);
@@ -245,6 +266,11 @@ public:
     void frameTaken(const QSize &current);
 
 private:
+    using Moment = std::optional<qint64>;
+
+    Actions quiet(const QSize &current, const ButtonQuery &buttonHeld);
+    Actions giveBackWaited(const SizeOwnership &byState, const QSize &current);
+    void waitForQuiet() { m_quietEnds = m_now + m_quietMs; }
     Actions resizedByPlatform(const QSize &size);
     Actions frameAnnounced(const QMargins &frame);
     Actions follow(SizeNegotiation::Step step);
@@ -255,6 +281,13 @@ private:
     ButtonQuery hand(const ButtonQuery &buttonHeld) const;
 
     SizeNegotiation m_negotiation;
+    // The exchange's clock, and the moments on it at which its waits end.
+    qint64 m_now = 0;
+    Moment m_quietEnds;
+    Moment m_giveBackEnds;
+    Moment m_drawAgainEnds;
+    Moment m_frameLookEnds;
+    int m_frameLooks = 0;
     bool m_shown = false;
     bool m_minimized = false;
     Hearing m_hearing;

@@ -42,8 +42,7 @@ public:
     // reported, the ones it sends to refuse a request included.
     virtual bool reportsEveryConfigure() const = 0;
 
-    // The window moved or was resized: where the frame is read from the
-    // window's geometry, it is read again (and reported) now.
+    // Reads the frame from the window's geometry and reports it.
     virtual void lookAtFrame() = 0;
 
     // Asks the server whether a pointer button is held down, or the window
@@ -67,7 +66,9 @@ signals:
     void frameChanged(const QMargins &frame);
     // The window manager configured the window to `size`. `afterRequest`:
     // the event was made once the latest request had reached the server;
-    // one made before cannot answer it, however late it arrives.
+    // one made before cannot answer it, however late it arrives. Where
+    // the platform reports the size the window stands at, the report of
+    // the request itself, made as it is sent, is not after it.
     void configured(const QSize &size, bool afterRequest);
 };
 

@@ -112,7 +112,6 @@ void X11WindowSystem::start()
     readState();
     readEdges();
     if (!m_announcesFrame) {
-        watchFrameGeometry();
         return;
     }
     if (const QMargins frame = readFrame(); !frame.isNull()) {
@@ -176,14 +175,6 @@ QMargins X11WindowSystem::readFrame()
     const qreal ratio = m_window->devicePixelRatioF();
     const auto logical = [ratio](std::uint32_t value) { return qRound(value / ratio); };
     return {logical(v[0]), logical(v[2]), logical(v[1]), logical(v[3])};
-}
-
-void X11WindowSystem::lookAtFrame()
-{
-    // A window manager that announces its frame says when it changes.
-    if (!m_announcesFrame) {
-        GeometryWindowSystem::lookAtFrame();
-    }
 }
 
 bool X11WindowSystem::askButtonHeld()

@@ -49,7 +49,6 @@ public:
     bool askButtonHeld() override;
     bool hidesButtons() const override { return m_onCompositor; }
     void requestSize(const QSize &size) override;
-    void lookAtFrame() override;
 
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
 
