@@ -10,11 +10,13 @@
 
 // Qt
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTest>
 
 // std
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -27,21 +29,50 @@ namespace {
 // the window and its size exchange with the window manager played by the
 // trace (see traces/README.md).
 
-// A gap this long let the window's quiet moment pass in the recorded run
-// (the recorder stamps an event a few milliseconds after it came); shorter
-// ones are replayed at once.
-constexpr int QuietGapMs = SizeExchange::QuietMs - 20;
-// How long a replayed gap lasts: long enough for the quiet moment the
-// exchange waits for now, a request asked again and the give-back wait,
-// and no longer.
-int longestWait(const SizeExchange &exchange)
+// The recorder stamps an event a few milliseconds after it came, and a
+// wait of the window's began with an event of its own: a wait that ended
+// this much after the next event's stamp had ended before it.
+constexpr int StampSlackMs = 20;
+
+// How far the moment a request is made may lie from the recorded one,
+// counted from the event before it: well under a quiet moment, so that a
+// request made at once where the recorded run waited, or after a longer
+// wait, fails.
+constexpr int RequestSlackMs = 90;
+
+// Lets every wait of the window's that ends within `ms` run out, as they
+// did in the recorded run between two events; each wait is as long as the
+// exchange says, the quiet moments it grows included. Stops early once
+// `done` holds.
+template <typename Done> void letWaitsEnd(const SizeExchange &exchange, qint64 ms, Done done)
 {
-    return std::max(exchange.quietMs(), SizeExchange::GiveBackWaitMs) + 100;
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        const std::optional<qint64> next = exchange.nextWaitEndsIn();
+        if (!next || *next > ms + StampSlackMs - clock.elapsed()) {
+            break;
+        }
+        QTest::qWait(static_cast<int>(*next) + 1);
+    }
+    QCoreApplication::processEvents();
 }
 
-int replayedWait(const SizeExchange &exchange, int gap)
+void letWaitsEnd(const SizeExchange &exchange, qint64 ms)
 {
-    return std::clamp(gap + 40, exchange.quietMs() + 40, longestWait(exchange));
+    letWaitsEnd(exchange, ms, [] { return false; });
+}
+
+// A trace that holds no requests says only what the window heard: the
+// window's own requests are let come as they may, each gap as long as a
+// quiet moment at least, and the window let take its frame and ask for
+// its size before the trace begins, as it did before the recording began.
+int openLoopWait(const SizeExchange &exchange, int gap)
+{
+    const int longest = std::max(exchange.quietMs(), SizeExchange::GiveBackWaitMs) + 100;
+    return gap < SizeExchange::QuietMs - StampSlackMs
+               ? 0
+               : std::clamp(gap + 40, exchange.quietMs() + 40, longest);
 }
 
 struct TraceLine {
@@ -51,9 +82,16 @@ struct TraceLine {
 
 struct Trace {
     std::vector<TraceLine> lines;
+    // The requests the program made are in the trace.
+    bool requestsRecorded = false;
     std::optional<QSize> endSize;
     std::optional<SizeOwnership> owns;
 };
+
+QString sizeText(const QSize &size)
+{
+    return QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+}
 
 QSize sizeFrom(const QString &text)
 {
@@ -103,6 +141,7 @@ Trace readTrace(const QString &path)
         const int at = words.value(0).toInt(&isTime);
         if (isTime && words.size() > 1) {
             words.removeFirst();
+            trace.requestsRecorded |= words[0] == QLatin1String("request");
             trace.lines.push_back({at, words});
         }
     }
@@ -205,34 +244,81 @@ void TestWindowManagerTraces::replayEndsAsTheRecordedRunDid()
     w.useWindowSystem(std::move(system));
     Player player(w, wm);
 
+    const SizeExchange &exchange = w.sizeExchange();
     // What the window manager had said before the window was found is
-    // said before it is shown; the window takes its frame and asks for its
-    // size, as it did before the recording began.
+    // said before it is shown.
     std::size_t next = 0;
-    while (next < trace.lines.size() && trace.lines[next].words[0] != QLatin1String("configure")) {
+    const auto saidBeforeShown = [](const TraceLine &line) {
+        return line.words[0] != QLatin1String("configure") &&
+               line.words[0] != QLatin1String("request");
+    };
+    while (next < trace.lines.size() && saidBeforeShown(trace.lines[next])) {
         QVERIFY2(player.play(trace.lines[next].words), qPrintable(trace.lines[next].words[0]));
         ++next;
     }
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    QTest::qWait(longestWait(w.sizeExchange()));
+    if (!trace.requestsRecorded) {
+        QTest::qWait(openLoopWait(exchange, SizeExchange::GiveBackWaitMs));
+    }
 
+    // Each request of the recorded run is one the replayed window makes
+    // too, of the same size, after the same event: one asked sooner, later
+    // or not at all, or of another size, fails.
+    std::size_t answered = 0;
+    qint64 playedAt = wm.clock();
     int previous = next < trace.lines.size() ? trace.lines[next].at : 0;
     for (; next < trace.lines.size(); ++next) {
         const TraceLine &line = trace.lines[next];
-        const int gap = line.at - previous;
-        previous = line.at;
-        if (gap >= QuietGapMs) {
-            QTest::qWait(replayedWait(w.sizeExchange(), gap));
-        } else {
-            QCoreApplication::processEvents();
+        const QString text = line.words.join(QLatin1Char(' '));
+        if (line.words[0] == QLatin1String("request") && line.words.size() == 2) {
+            // It comes after the events before it, at the latest once the
+            // window's waits that were running have ended.
+            letWaitsEnd(exchange, SizeExchange::LongestQuietMs,
+                        [&] { return wm.requests.size() > answered; });
+            QVERIFY2(wm.requests.size() > answered,
+                     qPrintable(QStringLiteral("not asked: %1 (line %2)").arg(text).arg(next)));
+            QCOMPARE(wm.requests[answered], sizeFrom(line.words[1]));
+            QVERIFY2(wm.requestMoments[answered] == wm.moment,
+                     qPrintable(QStringLiteral("asked before an event that came first in the "
+                                               "recorded run: %1 (line %2)")
+                                    .arg(text)
+                                    .arg(next)));
+            const qint64 after = wm.requestTimes[answered] - playedAt;
+            QVERIFY2(std::abs(after - (line.at - previous)) <= RequestSlackMs,
+                     qPrintable(QStringLiteral("%1 (line %2) asked %3 ms after the event before "
+                                               "it, where the recorded run asked after %4 ms")
+                                    .arg(text)
+                                    .arg(next)
+                                    .arg(after)
+                                    .arg(line.at - previous)));
+            playedAt = wm.requestTimes[answered];
+            ++answered;
+            previous = line.at;
+            continue;
         }
-        QVERIFY2(player.play(line.words), qPrintable(line.words.join(QLatin1Char(' '))));
+        if (trace.requestsRecorded) {
+            letWaitsEnd(exchange, line.at - previous);
+        } else {
+            QTest::qWait(openLoopWait(exchange, line.at - previous));
+        }
+        previous = line.at;
+        if (trace.requestsRecorded && wm.requests.size() > answered) {
+            QFAIL(qPrintable(QStringLiteral("asked for %1 before %2 (line %3), which the "
+                                            "recorded run did not ask for")
+                                 .arg(sizeText(wm.requests[answered]), text)
+                                 .arg(next)));
+        }
+        QVERIFY2(player.play(line.words), qPrintable(text));
+        playedAt = wm.clock();
+        ++wm.moment;
     }
     // The last request may come after a quiet moment grown to its longest.
-    QTest::qWait(SizeExchange::LongestQuietMs + longestWait(w.sizeExchange()));
+    letWaitsEnd(exchange, 4 * SizeExchange::LongestQuietMs);
+    if (trace.requestsRecorded) {
+        QCOMPARE(wm.requests.size(), answered);
+    }
 
-    const SizeExchange &exchange = w.sizeExchange();
     QCOMPARE(w.size(), *trace.endSize);
     QCOMPARE(w.outerSize().windowManagerOwns, *trace.owns);
     QVERIFY2(!exchange.awaitingAnswer(), "a request is left without an answer");

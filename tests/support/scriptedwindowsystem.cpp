@@ -26,6 +26,8 @@ bool ScriptedWindowSystem::askButtonHeld()
 void ScriptedWindowSystem::requestSize(const QSize &size)
 {
     requests.push_back(size);
+    requestMoments.push_back(moment);
+    requestTimes.push_back(clock());
     requestsWhileButtonHeld += buttonHeld && !buttonsHidden ? 1 : 0;
     requestsWhileKeyboardHeld += keyboardHeld ? 1 : 0;
     if (m_window->size() != size) {

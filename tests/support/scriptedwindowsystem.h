@@ -7,6 +7,7 @@
 #include "platform/windowing/windowsystem.h"
 
 // Qt
+#include <QElapsedTimer>
 #include <QWidget>
 
 // std
@@ -24,7 +25,7 @@ namespace orvessa::test {
 class ScriptedWindowSystem : public WindowSystem {
     Q_OBJECT
 public:
-    explicit ScriptedWindowSystem(QWidget *window) : m_window(window) {}
+    explicit ScriptedWindowSystem(QWidget *window) : m_window(window) { m_clock.start(); }
 
     void start() override;
     WindowManagerState state() const override { return m_state; }
@@ -59,6 +60,14 @@ public:
     // A compositor's X server: the window hears nothing of the button.
     bool buttonsHidden = false;
     std::vector<QSize> requests;
+    // For each request, what `moment` said when it was made, and when
+    // (by clock()).
+    std::vector<int> requestMoments;
+    std::vector<qint64> requestTimes;
+    // Set by the script as it goes: the requests are stamped with it.
+    int moment = 0;
+    // Milliseconds since the window manager was made.
+    qint64 clock() const { return m_clock.elapsed(); }
     // Requests made while the button was held: the window manager holds
     // the frame then, and a request would fight the user's drag.
     int requestsWhileButtonHeld = 0;
@@ -69,6 +78,7 @@ public:
 
 private:
     QWidget *m_window;
+    QElapsedTimer m_clock;
     WindowManagerState m_state;
     QMargins m_frame;
     bool m_started = false;
