@@ -380,9 +380,11 @@ class Desktop(_Started):
             self.spawn("mutter", ["mutter", "--x11", "--replace", "--sm-disable"])
         elif self.window_manager == "kwin":
             # KDE's; it is a Qt program itself, so it must not take the
-            # platform chosen for ours. KWin 6 leaves its keys (the tiles'
-            # Super and an arrow) to the global shortcuts daemon, which a
-            # Plasma session starts beside it; KWin 5 has them built in.
+            # platform chosen for ours. Its keys (the tiles' Super and an
+            # arrow, the window menu's Alt+F3) go through the global
+            # shortcuts daemon: KWin 5's, kglobalaccel5, starts itself over
+            # D-Bus; KWin 6's, kglobalacceld, is not started over D-Bus, so
+            # it is started here, as a Plasma session starts it beside KWin.
             env = {**self.env, "QT_QPA_PLATFORM": "xcb"}
             shortcuts = glob.glob("/usr/lib/*/libexec/kglobalacceld")
             if shortcuts:

@@ -43,17 +43,28 @@ FAST_DRAGS = [(f"fast {dx} {dy}", [(dx, dy, steps, ms)]) for dx, dy, steps, ms i
     (-110, 20, 6, 5), (130, 150, 8, 5), (-170, -40, 10, 5), (60, -120, 5, 5),
     (150, 90, 12, 1), (-90, -160, 6, 5), (40, 180, 15, 1), (-140, 30, 8, 5),
     (180, -60, 4, 5), (-60, -60, 20, 1), (110, 130, 6, 5), (-150, -110, 9, 5))]
-# A keyboard resize, under the window managers that start one on Alt+F8:
-# what it is, then (arrow key, presses). xfwm4 moves the bottom-right corner
-# a few pixels a press; mutter moves the edge the first arrow keys choose,
-# so each resize begins with Right and Down. KWin's Alt+F8 starts nothing
-# in the suite's desktop, on either release.
+# A keyboard resize: what it is, then (arrow key, presses). xfwm4 moves the
+# bottom-right corner a few pixels a press; mutter moves the edge the first
+# arrow keys choose, so each resize begins with Right and Down; KWin moves
+# the bottom-right corner 8 px a press.
 _KEYBOARD = [
     ("keys grow", [("Right", 6), ("Down", 4)]),
     ("keys shrink", [("Right", 1), ("Down", 1), ("Left", 9), ("Up", 7)]),
     ("keys width alone", [("Right", 5)]),
 ]
-KEYBOARD_RESIZES = {"xfwm4": _KEYBOARD, "mutter": _KEYBOARD, "gnome-wayland": _KEYBOARD}
+# The keys that start one on the active window. xfwm4 and mutter take
+# Alt+F8. KWin binds no key to its resize by default (Alt+F8 is free): a
+# person opens the window menu with Alt+F3 and chooses "More Actions", then
+# "Resize", by their underlined letters.
+RESIZE_STARTS = {"xfwm4": ["alt+F8"], "mutter": ["alt+F8"], "gnome-wayland": ["alt+F8"],
+                 "kwin": ["alt+F3", "m", "r"]}
+KEYBOARD_RESIZES = {wm: _KEYBOARD for wm in RESIZE_STARTS}
+# Where the window cannot follow the window manager's keyboard resize yet.
+UNFOLLOWED_KEYBOARD_RESIZES = {
+    "kwin": "KWin holds no grab of the keyboard through its resize from the keys (from "
+            "its window menu or a key bound to it alike), so the window hears only the "
+            "sizes, not the resize's end, and stays at KWin's last size",
+}
 TWIPS_PER_PIXEL = 15
 LIMIT = 0.8
 
@@ -264,27 +275,35 @@ class Drag(ProgramTestCase):
     def test_every_keyboard_resize_ends_at_the_locked_size_of_its_last_pass(self):
         if self.window_manager not in KEYBOARD_RESIZES:
             self.skipTest(f"{self.window_manager} has no keyboard resize the suite can start")
+        if self.window_manager in UNFOLLOWED_KEYBOARD_RESIZES:
+            self.skipTest(UNFOLLOWED_KEYBOARD_RESIZES[self.window_manager])
         # The first shortcut after the window is activated can pass unheard
         # (mutter 48): a resize begun and taken back first.
         self.program.activate()
         time.sleep(0.5)
-        self.hand.keys("alt+F8")
-        time.sleep(0.3)
+        self.start_keyboard_resize()
         self.hand.keys("Escape")
         time.sleep(0.3)
         for what, keys in KEYBOARD_RESIZES[self.window_manager]:
             with self.subTest(what):
                 self.resize(what, lambda label, keys=keys: self.keyboard_resize(keys))
 
+    def start_keyboard_resize(self):
+        """The window manager's keys that start a resize of the active
+        window, each in its turn (a menu opens between them)."""
+        for key in RESIZE_STARTS[self.window_manager]:
+            self.hand.keys(key)
+            time.sleep(0.3)
+
     def keyboard_resize(self, keys):
-        """Alt+F8 on the window, then the arrow keys, then Return: the
-        window manager resizes as each key comes, with no button held."""
+        """The resize started from the keys on the window, then the arrow
+        keys, then Return: the window manager resizes as each key comes,
+        with no button held."""
         self.program.activate()
         # mutter 48 lets the window's first shortcut pass while it is still
         # taking the activation in.
         time.sleep(0.5)
-        self.hand.keys("alt+F8")
-        time.sleep(0.3)
+        self.start_keyboard_resize()
         for key, times in keys:
             for _ in range(times):
                 self.hand.keys(key)
