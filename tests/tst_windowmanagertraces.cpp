@@ -44,12 +44,12 @@ constexpr int RequestSlackMs = 90;
 // did in the recorded run between two events; each wait is as long as the
 // exchange says, the quiet moments it grows included. Stops early once
 // `done` holds.
-template <typename Done> void letWaitsEnd(const SizeExchange &exchange, qint64 ms, Done done)
+template <typename Done> void letWaitsEnd(const Form &window, qint64 ms, Done done)
 {
     QElapsedTimer clock;
     clock.start();
     while (!done()) {
-        const std::optional<qint64> next = exchange.nextWaitEndsIn();
+        const std::optional<qint64> next = window.nextWaitEndsIn();
         if (!next || *next > ms + StampSlackMs - clock.elapsed()) {
             break;
         }
@@ -58,9 +58,9 @@ template <typename Done> void letWaitsEnd(const SizeExchange &exchange, qint64 m
     QCoreApplication::processEvents();
 }
 
-void letWaitsEnd(const SizeExchange &exchange, qint64 ms)
+void letWaitsEnd(const Form &window, qint64 ms)
 {
-    letWaitsEnd(exchange, ms, [] { return false; });
+    letWaitsEnd(window, ms, [] { return false; });
 }
 
 // A trace that holds no requests says only what the window heard: the
@@ -153,12 +153,14 @@ class Player {
 public:
     Player(CardsF &window, test::ScriptedWindowSystem &wm) : m_window(window), m_wm(wm) {}
 
-    // Takes one line of the trace; false for one it does not know.
-    bool play(const QStringList &words)
+    // Takes one line of the trace; false for one it does not know. A
+    // configure `beforeRequest` was made before the window's latest request
+    // reached the server, and arrives after the window made it.
+    bool play(const QStringList &words, bool beforeRequest = false)
     {
         const QString &kind = words[0];
         if (kind == QLatin1String("configure") && words.size() == 2) {
-            m_wm.configure(sizeFrom(words[1]));
+            m_wm.configure(sizeFrom(words[1]), /*afterRequest=*/!beforeRequest);
         } else if (kind == QLatin1String("frame") && words.size() == 5) {
             m_wm.announceFrame(
                 QMargins(words[1].toInt(), words[2].toInt(), words[3].toInt(), words[4].toInt()));
@@ -274,7 +276,7 @@ void TestWindowManagerTraces::replayEndsAsTheRecordedRunDid()
         if (line.words[0] == QLatin1String("request") && line.words.size() == 2) {
             // It comes after the events before it, at the latest once the
             // window's waits that were running have ended.
-            letWaitsEnd(exchange, SizeExchange::LongestQuietMs,
+            letWaitsEnd(w, SizeExchange::LongestQuietMs,
                         [&] { return wm.requests.size() > answered; });
             QVERIFY2(wm.requests.size() > answered,
                      qPrintable(QStringLiteral("not asked: %1 (line %2)").arg(text).arg(next)));
@@ -298,23 +300,39 @@ void TestWindowManagerTraces::replayEndsAsTheRecordedRunDid()
             continue;
         }
         if (trace.requestsRecorded) {
-            letWaitsEnd(exchange, line.at - previous);
+            letWaitsEnd(w, line.at - previous);
         } else {
             QTest::qWait(openLoopWait(exchange, line.at - previous));
         }
-        previous = line.at;
         if (trace.requestsRecorded && wm.requests.size() > answered) {
-            QFAIL(qPrintable(QStringLiteral("asked for %1 before %2 (line %3), which the "
-                                            "recorded run did not ask for")
-                                 .arg(sizeText(wm.requests[answered]), text)
-                                 .arg(next)));
+            // The window has asked already. Where the recorded request
+            // comes just after this event, the event is one the server made
+            // before the request reached it (the recorder hears the two on
+            // connections of its own), which the window hears after asking:
+            // a late report. Any other request is one the recorded run did
+            // not make.
+            const TraceLine *after =
+                next + 1 < trace.lines.size() ? &trace.lines[next + 1] : nullptr;
+            const bool late = after && after->words[0] == QLatin1String("request") &&
+                              after->words.size() == 2 &&
+                              sizeFrom(after->words[1]) == wm.requests[answered] &&
+                              after->at - line.at <= StampSlackMs;
+            if (!late) {
+                QFAIL(qPrintable(QStringLiteral("asked for %1 before %2 (line %3), which the "
+                                                "recorded run did not ask for")
+                                     .arg(sizeText(wm.requests[answered]), text)
+                                     .arg(next)));
+            }
+            QVERIFY2(player.play(line.words, /*beforeRequest=*/true), qPrintable(text));
+            continue;
         }
+        previous = line.at;
         QVERIFY2(player.play(line.words), qPrintable(text));
         playedAt = wm.clock();
         ++wm.moment;
     }
     // The last request may come after a quiet moment grown to its longest.
-    letWaitsEnd(exchange, 4 * SizeExchange::LongestQuietMs);
+    letWaitsEnd(w, 4 * SizeExchange::LongestQuietMs);
     if (trace.requestsRecorded) {
         QCOMPARE(wm.requests.size(), answered);
     }

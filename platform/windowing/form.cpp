@@ -42,6 +42,15 @@ void Form::useWindowSystem(std::unique_ptr<WindowSystem> system)
             [this](const QMargins &frame) { perform(exchange().frameReported(frame)); });
 }
 
+std::optional<qint64> Form::nextWaitEndsIn() const
+{
+    const std::optional<qint64> told = m_exchange.nextWaitEndsIn();
+    if (!told) {
+        return std::nullopt;
+    }
+    return std::max<qint64>(*told - (m_clock.elapsed() - m_toldMs), 0);
+}
+
 SizeExchange &Form::exchange()
 {
     const qint64 now = m_clock.elapsed();

@@ -19,6 +19,7 @@
 
 // std
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace orvessa {
@@ -109,6 +110,8 @@ public:
     QMargins frameExtents() const { return m_exchange.frame(); }
     // The exchange of sizes with the window manager, as it stands.
     const SizeExchange &sizeExchange() const { return m_exchange; }
+    // How long from now until the exchange's next wait ends, if it waits.
+    std::optional<qint64> nextWaitEndsIn() const;
 
     // How many resize passes have run since the window was created.
     int resizePasses() const { return m_exchange.passes(); }
