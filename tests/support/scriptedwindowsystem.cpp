@@ -5,9 +5,17 @@
 #include "support/scriptedwindowsystem.h"
 
 // Qt
+#include <QElapsedTimer>
 #include <QTimer>
 
 namespace orvessa::test {
+
+ScriptedWindowSystem::ScriptedWindowSystem(QWidget *window) : m_window(window)
+{
+    QElapsedTimer made;
+    made.start();
+    clock = [made] { return made.elapsed(); };
+}
 
 void ScriptedWindowSystem::start()
 {
@@ -67,6 +75,7 @@ void ScriptedWindowSystem::lookAtFrame()
 
 void ScriptedWindowSystem::configure(const QSize &size, bool afterRequest)
 {
+    m_configured = size;
     emit configured(size, afterRequest);
     if (m_window->size() != size) {
         m_window->resize(size);
