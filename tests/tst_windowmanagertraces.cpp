@@ -143,6 +143,10 @@ public:
                 size = m_granted->second;
             }
             m_wm.configure(size, /*afterRequest=*/!beforeRequest);
+        } else if (words == QStringList{QStringLiteral("frame"), QStringLiteral("unannounced")}) {
+            // The window reads its frame from its geometry, as the frame
+            // lines that follow give it.
+            m_wm.frameAnnounced = false;
         } else if (kind == QLatin1String("frame") && words.size() == 5) {
             m_wm.announceFrame(
                 QMargins(words[1].toInt(), words[2].toInt(), words[3].toInt(), words[4].toInt()));
