@@ -23,6 +23,9 @@ test_pkgs=(xvfb openbox xdotool x11-utils imagemagick xclip dbus-daemon dbus-bin
 # GNOME on Wayland: mutter's own remote-desktop input, reached over D-Bus
 # from Python.
 test_pkgs+=(python3-gi)
+# libXtst, whose RECORD client lets the window manager traces hold the
+# program's own size requests.
+test_pkgs+=(libxtst6)
 # KWin 6 (Debian 13) leaves its keys to a global shortcuts daemon of
 # their own; KWin 5 (Debian 12) has them built in.
 release=$(. /etc/os-release && echo "${VERSION_ID:-99}")
