@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 using namespace orvessa;
@@ -96,6 +97,7 @@ Trace readTrace(const QString &path)
         return trace;
     }
     bool unrecorded = false;
+    bool frameRead = false;
     while (!file.atEnd()) {
         const QString line = QString::fromUtf8(file.readLine()).trimmed();
         if (line.isEmpty() || line.startsWith(QLatin1Char('#'))) {
@@ -119,10 +121,16 @@ Trace readTrace(const QString &path)
                 continue;
             }
             trace.requestsRecorded |= words[0] == QLatin1String("request");
+            // Where the window reads its frame from its geometry, when it
+            // first saw the frame (one of its looks, as Qt came to know
+            // it) is not in the trace, nor what it asked before: its
+            // requests are not held against the recorded ones.
+            frameRead |=
+                words == QStringList{QStringLiteral("frame"), QStringLiteral("unannounced")};
             trace.lines.push_back({at, words});
         }
     }
-    trace.requestsRecorded &= !unrecorded;
+    trace.requestsRecorded &= !unrecorded && !frameRead;
     return trace;
 }
 
@@ -142,14 +150,25 @@ public:
             if (m_granted && size == m_granted->first) {
                 size = m_granted->second;
             }
+            if (m_frameWithFirstSize) {
+                m_wm.announceFrame(*std::exchange(m_frameWithFirstSize, std::nullopt));
+            }
+            m_configuredOnce = true;
             m_wm.configure(size, /*afterRequest=*/!beforeRequest);
         } else if (words == QStringList{QStringLiteral("frame"), QStringLiteral("unannounced")}) {
             // The window reads its frame from its geometry, as the frame
             // lines that follow give it.
             m_wm.frameAnnounced = false;
         } else if (kind == QLatin1String("frame") && words.size() == 5) {
-            m_wm.announceFrame(
-                QMargins(words[1].toInt(), words[2].toInt(), words[3].toInt(), words[4].toInt()));
+            const QMargins frame(words[1].toInt(), words[2].toInt(), words[3].toInt(),
+                                 words[4].toInt());
+            // A window manager that announces no frame draws it as it
+            // takes the window in, with the first size it gives it.
+            if (!m_wm.frameAnnounced && !m_configuredOnce) {
+                m_frameWithFirstSize = frame;
+            } else {
+                m_wm.announceFrame(frame);
+            }
         } else if (kind == QLatin1String("state")) {
             const QStringList states = words.mid(1);
             m_state.maximizedVertically = states.contains(QLatin1String("maximized-vertically"));
@@ -190,6 +209,8 @@ private:
     CardsF &m_window;
     test::ScriptedWindowSystem &m_wm;
     std::optional<std::pair<QSize, QSize>> m_granted;
+    std::optional<QMargins> m_frameWithFirstSize;
+    bool m_configuredOnce = false;
     WindowManagerState m_state;
 };
 
@@ -292,10 +313,11 @@ void TestWindowManagerTraces::replayEndsAsTheRecordedRunDid()
         const QString where = QStringLiteral("%1 (line %2)").arg(text).arg(next);
         if (line.words[0] == QLatin1String("request") && line.words.size() == 2) {
             const QSize recorded = sizeFrom(line.words[1]);
-            if (recorded == wm.configuredSize()) {
-                // The size the window has on the server: Qt catching up
-                // with a size it did not take in (a refusal it dropped), or
-                // a move, not a size the window asked for.
+            if (!trace.requestsRecorded || recorded == wm.configuredSize()) {
+                // Not held against the replayed window's; or the size the
+                // window has on the server: Qt catching up with a size it
+                // did not take in (a refusal it dropped), or a move, not a
+                // size the window asked for.
                 continue;
             }
             // While the window waits out a drag, its quiet moments come
