@@ -121,10 +121,10 @@ Trace readTrace(const QString &path)
                 continue;
             }
             trace.requestsRecorded |= words[0] == QLatin1String("request");
-            // Where the window reads its frame from its geometry, when it
-            // first saw the frame (one of its looks, as Qt came to know
-            // it) is not in the trace, nor what it asked before: its
-            // requests are not held against the recorded ones.
+            // Where the window reads its frame from its geometry, the frame
+            // it saw (as Qt came to know it, at one of its looks) is not
+            // in the trace: its requests are not held against the
+            // recorded ones.
             frameRead |=
                 words == QStringList{QStringLiteral("frame"), QStringLiteral("unannounced")};
             trace.lines.push_back({at, words});
@@ -150,25 +150,14 @@ public:
             if (m_granted && size == m_granted->first) {
                 size = m_granted->second;
             }
-            if (m_frameWithFirstSize) {
-                m_wm.announceFrame(*std::exchange(m_frameWithFirstSize, std::nullopt));
-            }
-            m_configuredOnce = true;
             m_wm.configure(size, /*afterRequest=*/!beforeRequest);
         } else if (words == QStringList{QStringLiteral("frame"), QStringLiteral("unannounced")}) {
-            // The window reads its frame from its geometry, as the frame
-            // lines that follow give it.
-            m_wm.frameAnnounced = false;
+            // Said in the trace's opening lines: the replay holds no
+            // request of such a trace against the window's (readTrace).
         } else if (kind == QLatin1String("frame") && words.size() == 5) {
             const QMargins frame(words[1].toInt(), words[2].toInt(), words[3].toInt(),
                                  words[4].toInt());
-            // A window manager that announces no frame draws it as it
-            // takes the window in, with the first size it gives it.
-            if (!m_wm.frameAnnounced && !m_configuredOnce) {
-                m_frameWithFirstSize = frame;
-            } else {
-                m_wm.announceFrame(frame);
-            }
+            m_wm.announceFrame(frame);
         } else if (kind == QLatin1String("state")) {
             const QStringList states = words.mid(1);
             m_state.maximizedVertically = states.contains(QLatin1String("maximized-vertically"));
@@ -209,8 +198,6 @@ private:
     CardsF &m_window;
     test::ScriptedWindowSystem &m_wm;
     std::optional<std::pair<QSize, QSize>> m_granted;
-    std::optional<QMargins> m_frameWithFirstSize;
-    bool m_configuredOnce = false;
     WindowManagerState m_state;
 };
 

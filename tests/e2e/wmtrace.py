@@ -144,13 +144,6 @@ def open_display(purpose):
                               ctypes.POINTER(u)]),
             ("XQueryExtension", [ctypes.c_void_p, ctypes.c_char_p, ctypes.POINTER(ctypes.c_int),
                                  ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_int)]),
-            ("XQueryTree", [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong),
-                            ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_void_p),
-                            ctypes.POINTER(u)]),
-            ("XTranslateCoordinates", [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong,
-                                       ctypes.c_int, ctypes.c_int, ctypes.POINTER(ctypes.c_int),
-                                       ctypes.POINTER(ctypes.c_int),
-                                       ctypes.POINTER(ctypes.c_ulong)]),
             ("XCloseDisplay", [ctypes.c_void_p])):
         getattr(x, name).argtypes = args
     display = x.XOpenDisplay(None)
@@ -280,9 +273,9 @@ def _xprop(wid, name):
     return [v.strip() for v in out.split("=", 1)[1].split(",") if v.strip()]
 
 
-def _frame_announced(wid):
-    """Whether the window manager announces its frame: it lists
-    _NET_FRAME_EXTENTS as supported, as the program asks it."""
+def _frame_announced():
+    """Whether the window manager lists _NET_FRAME_EXTENTS as supported,
+    as the program asks it."""
     out = subprocess.run(["xprop", "-root", "-notype", "_NET_SUPPORTED"], capture_output=True,
                          text=True, timeout=10).stdout
     return "_NET_FRAME_EXTENTS" in out
@@ -333,17 +326,12 @@ class TraceRecorder(threading.Thread):
             self._note("server xwayland")
         if not self._record.available:
             self._note("requests unrecorded")
-        # Where the window manager announces no frame, the program reads it
-        # from where its window lies in the window manager's, as the frame
-        # lines then give it.
-        self._frame_announced = _frame_announced(self._wid)
-        if not self._frame_announced:
+        # Where the window manager does not say it announces its frame,
+        # the program reads the frame from its geometry, as Qt comes to know
+        # it; the frame lines still give the property, where it is set.
+        if not _frame_announced():
             self._note("frame unannounced")
-        self._frame = None
         for name in _WATCHED:
-            if name == "_NET_FRAME_EXTENTS" and not self._frame_announced:
-                self._note_geometry_frame()
-                continue
             self._note(_line_for(self._wid, name))
         width, height = u(), u()
         ignored = [ctypes.c_ulong(), ctypes.c_int(), ctypes.c_int(), u(), u()]
@@ -358,47 +346,6 @@ class TraceRecorder(threading.Thread):
 
     def _now(self):
         return round((time.monotonic() - self._start) * 1000)
-
-    def _geometry_frame(self):
-        """The frame as the window's place in the window manager's own
-        window shows it: left, top, right, bottom, or None while the
-        window is not inside one."""
-        x, d = self._x, self._display
-        u = ctypes.c_uint
-        root, parent, children, count = (ctypes.c_ulong(), ctypes.c_ulong(), ctypes.c_void_p(),
-                                         u())
-        outer = self._wid
-        while True:
-            if not x.XQueryTree(d, outer, ctypes.byref(root), ctypes.byref(parent),
-                                ctypes.byref(children), ctypes.byref(count)):
-                return None
-            if children:
-                x.XFree(children)
-            if parent.value in (0, root.value):
-                break
-            outer = parent.value
-        if outer == self._wid:
-            return None
-        left, top, child = ctypes.c_int(), ctypes.c_int(), ctypes.c_ulong()
-        x.XTranslateCoordinates(d, self._wid, outer, 0, 0, ctypes.byref(left), ctypes.byref(top),
-                                ctypes.byref(child))
-        sizes = []
-        for window in (self._wid, outer):
-            width, height = u(), u()
-            ignored = [ctypes.c_ulong(), ctypes.c_int(), ctypes.c_int(), u(), u()]
-            x.XGetGeometry(d, window, ctypes.byref(ignored[0]), ctypes.byref(ignored[1]),
-                           ctypes.byref(ignored[2]), ctypes.byref(width), ctypes.byref(height),
-                           ctypes.byref(ignored[3]), ctypes.byref(ignored[4]))
-            sizes.append((width.value, height.value))
-        (width, height), (outer_width, outer_height) = sizes
-        return (left.value, top.value, outer_width - width - left.value,
-                outer_height - height - top.value)
-
-    def _note_geometry_frame(self, at=None):
-        frame = self._geometry_frame() or (0, 0, 0, 0)
-        if frame != self._frame:
-            self._frame = frame
-            self._note("frame {} {} {} {}".format(*frame), at)
 
     def _at_server_time(self, server_time):
         """The stamp of what the server did at `server_time`: its clock is
@@ -443,8 +390,6 @@ class TraceRecorder(threading.Thread):
             e = ctypes.cast(ctypes.byref(event), ctypes.POINTER(ConfigureEvent)).contents
             if e.window == self._wid:
                 self._note(f"configure {e.width}x{e.height}", at)
-                if not self._frame_announced:
-                    self._note_geometry_frame(at)
         elif event.type in (_FOCUS_IN, _FOCUS_OUT):
             e = ctypes.cast(ctypes.byref(event), ctypes.POINTER(_FocusEvent)).contents
             # A grab of the keyboard takes the focus for as long as it
@@ -458,8 +403,7 @@ class TraceRecorder(threading.Thread):
             raw = self._x.XGetAtomName(self._display, e.atom)
             name = ctypes.string_at(raw).decode()
             self._x.XFree(raw)
-            announced = name != "_NET_FRAME_EXTENTS" or self._frame_announced
-            if e.window == self._wid and name in _WATCHED and announced:
+            if e.window == self._wid and name in _WATCHED:
                 # Its own time, not when the recorder came to it: reading a
                 # value takes a while, and the events behind it wait.
                 self._note(_line_for(self._wid, name), self._at_server_time(e.time))
@@ -478,8 +422,6 @@ class TraceRecorder(threading.Thread):
             if kind == "configure":
                 self._size = (values["width"], values["height"])
                 self._note(f"configure {values['width']}x{values['height']}", at)
-                if not self._frame_announced:
-                    self._note_geometry_frame(at)
             elif "width" in values or "height" in values:
                 width = values.get("width", self._size[0])
                 height = values.get("height", self._size[1])
@@ -608,4 +550,9 @@ def keep(case, recorder):
     recorder.desktop = desktop
     recorder.versions = _versions(desktop)
 
-    case.addCleanup(lambda: recorder.stop(passed=not case._has_failed()))
+    # A case skipped says nothing of the window manager.
+    def kept():
+        result = getattr(getattr(case, "_outcome", None), "result", None)
+        skipped = any(test is case for test, _ in getattr(result, "skipped", []))
+        return not case._has_failed() and not skipped
+    case.addCleanup(lambda: recorder.stop(passed=kept()))
