@@ -28,7 +28,7 @@ void ScriptedWindowSystem::start()
 bool ScriptedWindowSystem::askButtonHeld()
 {
     ++buttonQuestions;
-    return (buttonHeld && !buttonsHidden) || keyboardHeld;
+    return buttonHeld || keyboardHeld;
 }
 
 void ScriptedWindowSystem::requestSize(const QSize &size)

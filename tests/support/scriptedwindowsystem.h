@@ -58,7 +58,8 @@ public:
     bool buttonHeld = false;
     // The window manager holds the keyboard: a resize from the keys.
     bool keyboardHeld = false;
-    // A compositor's X server: the window hears nothing of the button.
+    // A compositor's X server, whose word on the button is no word: it is
+    // still given as the server gives it, and the window must not trust it.
     bool buttonsHidden = false;
     std::vector<QSize> requests;
     // For each request, what `moment` said when it was made, and when
