@@ -23,6 +23,9 @@ test_pkgs=(xvfb openbox xdotool x11-utils imagemagick xclip dbus-daemon dbus-bin
 # GNOME on Wayland: mutter's own remote-desktop input, reached over D-Bus
 # from Python.
 test_pkgs+=(python3-gi)
+# libXtst, whose RECORD client lets the window manager traces hold the
+# program's own size requests.
+test_pkgs+=(libxtst6)
 # KWin's keys go through a global shortcuts daemon: KWin 5's (Debian 12)
 # comes with kwin-x11, KWin 6's (Debian 13) is a package of its own.
 release=$(. /etc/os-release && echo "${VERSION_ID:-99}")

@@ -59,6 +59,7 @@ private slots:
     void aFrameIsTakenAsItsRouteSays_data();
     void aFrameIsTakenAsItsRouteSays();
     void aSideGivenBackGetsTheProgramsSize();
+    void aSizeHandedOverWithoutBordersIsReadInTheFrameShown_data();
     void aSizeHandedOverWithoutBordersIsReadInTheFrameShown();
     void itsWaitsEndOnlyWhenItsClockSaysSo();
     void theGeometryRouteIsLookedAfterByTheExchange();
@@ -239,12 +240,25 @@ void TestSizeExchange::aSideGivenBackGetsTheProgramsSize()
     QVERIFY(f.wm->requests.back().height() < 1000);
 }
 
+void TestSizeExchange::aSizeHandedOverWithoutBordersIsReadInTheFrameShown_data()
+{
+    QTest::addColumn<bool>("sizedForFrame");
+    // Mutter sizes the window for the frame it puts back; a request it
+    // took for the bare window before would have come out short by it.
+    QTest::newRow("sized for the frame put back") << true;
+    // One that leaves the size it handed over gets the window's own.
+    QTest::newRow("size left as handed over") << false;
+}
+
 void TestSizeExchange::aSizeHandedOverWithoutBordersIsReadInTheFrameShown()
 {
     // Mutter 48 leaving full screen: it hands over the outer size the
     // window had, as the window's own, while it shows no borders yet, and
     // puts them back after. Read with the borders to come, that size was
-    // a taller window, and the lock made it wider too.
+    // a taller window, and the lock made it wider too. Nor is the window's
+    // own size asked for before the borders are back: mutter could take
+    // the request for the bare window and put them inside the size granted.
+    QFETCH(bool, sizedForFrame);
     Fixture f;
     const QMargins frame(0, 39, 0, 0);
     f.wm->announceFrame(frame);
@@ -264,11 +278,18 @@ void TestSizeExchange::aSizeHandedOverWithoutBordersIsReadInTheFrameShown()
 
     f.wm->setState({});
     f.wm->configure(Start);
-    QCOMPARE(f.wm->requests.size(), asked + 1);
-    QCOMPARE(f.wm->requests.back(), own);
+    QTest::qWait(10);
+    QCOMPARE(f.wm->requests.size(), asked);
     f.wm->announceFrame(frame);
-    QTest::qWait(QuietWaitMs + GiveBackWaitMs);
+    if (sizedForFrame) {
+        f.wm->configure(own);
+    }
+    QTest::qWait(2 * QuietWaitMs + GiveBackWaitMs);
     QCOMPARE(f.w.size(), own);
+    QCOMPARE(f.wm->requests.size(), asked + (sizedForFrame ? 0 : 1));
+    if (!sizedForFrame) {
+        QCOMPARE(f.wm->requests.back(), own);
+    }
     QCOMPARE(f.w.outerSize().asItStands, f.w.outerSize().asked);
     QVERIFY(!f.w.sizeExchange().awaitingAnswer());
 }

@@ -10,7 +10,6 @@
 
 // Qt
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTest>
 
@@ -19,6 +18,7 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 using namespace orvessa;
@@ -29,51 +29,24 @@ namespace {
 // the window and its size exchange with the window manager played by the
 // trace (see traces/README.md).
 
-// The recorder stamps an event a few milliseconds after it came, and a
-// wait of the window's began with an event of its own: a wait that ended
-// this much after the next event's stamp had ended before it.
+// The window hears an event a little after the server stamped it, and
+// asks a little before the server stamps its request: a request stamped
+// this soon after an event may have been made before the window heard it.
 constexpr int StampSlackMs = 20;
-
-// How far the moment a request is made may lie from the recorded one,
-// counted from the event before it: well under a quiet moment, so that a
-// request made at once where the recorded run waited, or after a longer
-// wait, fails.
+// How far the moment a request is made may lie from the recorded one: well
+// under a quiet moment, so that a request made at once where the recorded
+// run waited, or after a longer wait, fails.
 constexpr int RequestSlackMs = 90;
-
-// Lets every wait of the window's that ends within `ms` run out, as they
-// did in the recorded run between two events; each wait is as long as the
-// exchange says, the quiet moments it grows included. Stops early once
-// `done` holds.
-template <typename Done> void letWaitsEnd(const SizeExchange &exchange, qint64 ms, Done done)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        const std::optional<qint64> next = exchange.nextWaitEndsIn();
-        if (!next || *next > ms + StampSlackMs - clock.elapsed()) {
-            break;
-        }
-        QTest::qWait(static_cast<int>(*next) + 1);
-    }
-    QCoreApplication::processEvents();
-}
-
-void letWaitsEnd(const SizeExchange &exchange, qint64 ms)
-{
-    letWaitsEnd(exchange, ms, [] { return false; });
-}
-
-// A trace that holds no requests says only what the window heard: the
-// window's own requests are let come as they may, each gap as long as a
-// quiet moment at least, and the window let take its frame and ask for
-// its size before the trace begins, as it did before the recording began.
-int openLoopWait(const SizeExchange &exchange, int gap)
-{
-    const int longest = std::max(exchange.quietMs(), SizeExchange::GiveBackWaitMs) + 100;
-    return gap < SizeExchange::QuietMs - StampSlackMs
-               ? 0
-               : std::clamp(gap + 40, exchange.quietMs() + 40, longest);
-}
+// How long before its first event a trace with no requests lets the window
+// take its frame and ask for its size, as it did before the recording
+// began.
+constexpr int UnrecordedStartMs = 300;
+// Configure events this close together may have waited for the window
+// while it laid out the one before, and Qt reads only the last of such a
+// run (it drops a configure event while a later one for the same window
+// waits): which sizes the recorded window saw is not in the trace, and the
+// size it settled on after them may differ from the replayed window's.
+constexpr int UnseenStepsMs = 10;
 
 struct TraceLine {
     int at = 0;
@@ -123,6 +96,8 @@ Trace readTrace(const QString &path)
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         return trace;
     }
+    bool unrecorded = false;
+    bool frameRead = false;
     while (!file.atEnd()) {
         const QString line = QString::fromUtf8(file.readLine()).trimmed();
         if (line.isEmpty() || line.startsWith(QLatin1Char('#'))) {
@@ -141,10 +116,21 @@ Trace readTrace(const QString &path)
         const int at = words.value(0).toInt(&isTime);
         if (isTime && words.size() > 1) {
             words.removeFirst();
+            if (words == QStringList{QStringLiteral("requests"), QStringLiteral("unrecorded")}) {
+                unrecorded = true;
+                continue;
+            }
             trace.requestsRecorded |= words[0] == QLatin1String("request");
+            // Where the window reads its frame from its geometry, the frame
+            // it saw (as Qt came to know it, at one of its looks) is not
+            // in the trace: its requests are not held against the
+            // recorded ones.
+            frameRead |=
+                words == QStringList{QStringLiteral("frame"), QStringLiteral("unannounced")};
             trace.lines.push_back({at, words});
         }
     }
+    trace.requestsRecorded &= !unrecorded && !frameRead;
     return trace;
 }
 
@@ -153,15 +139,25 @@ class Player {
 public:
     Player(CardsF &window, test::ScriptedWindowSystem &wm) : m_window(window), m_wm(wm) {}
 
-    // Takes one line of the trace; false for one it does not know.
-    bool play(const QStringList &words)
+    // Takes one line of the trace; false for one it does not know. A
+    // configure `beforeRequest` was made before the window's latest request
+    // reached the server, and arrives after the window made it.
+    bool play(const QStringList &words, bool beforeRequest = false)
     {
         const QString &kind = words[0];
         if (kind == QLatin1String("configure") && words.size() == 2) {
-            m_wm.configure(sizeFrom(words[1]));
+            QSize size = sizeFrom(words[1]);
+            if (m_granted && size == m_granted->first) {
+                size = m_granted->second;
+            }
+            m_wm.configure(size, /*afterRequest=*/!beforeRequest);
+        } else if (words == QStringList{QStringLiteral("frame"), QStringLiteral("unannounced")}) {
+            // Said in the trace's opening lines: the replay holds no
+            // request of such a trace against the window's (readTrace).
         } else if (kind == QLatin1String("frame") && words.size() == 5) {
-            m_wm.announceFrame(
-                QMargins(words[1].toInt(), words[2].toInt(), words[3].toInt(), words[4].toInt()));
+            const QMargins frame(words[1].toInt(), words[2].toInt(), words[3].toInt(),
+                                 words[4].toInt());
+            m_wm.announceFrame(frame);
         } else if (kind == QLatin1String("state")) {
             const QStringList states = words.mid(1);
             m_state.maximizedVertically = states.contains(QLatin1String("maximized-vertically"));
@@ -180,6 +176,7 @@ public:
             m_wm.setState(m_state);
         } else if (kind == QLatin1String("button") && words.size() == 2) {
             m_wm.buttonHeld = words[1] == QLatin1String("down");
+            m_granted.reset();
         } else if (kind == QLatin1String("keyboard") && words.size() == 2) {
             m_wm.keyboardHeld = words[1] == QLatin1String("held");
         } else if (kind == QLatin1String("server") && words.size() == 2) {
@@ -190,9 +187,17 @@ public:
         return true;
     }
 
+    // The window asked for `replayed` where the recorded one asked for
+    // `recorded`: the window manager that granted the one grants the other.
+    void grant(const QSize &recorded, const QSize &replayed)
+    {
+        m_granted.emplace(recorded, replayed);
+    }
+
 private:
     CardsF &m_window;
     test::ScriptedWindowSystem &m_wm;
+    std::optional<std::pair<QSize, QSize>> m_granted;
     WindowManagerState m_state;
 };
 
@@ -245,6 +250,30 @@ void TestWindowManagerTraces::replayEndsAsTheRecordedRunDid()
     Player player(w, wm);
 
     const SizeExchange &exchange = w.sizeExchange();
+    // The replay runs on the trace's clock: each line comes at the moment
+    // it was stamped, and each wait of the window's ends when the exchange
+    // says it does, on the way from one line to the next.
+    qint64 now = trace.lines.front().at - (trace.requestsRecorded ? 0 : UnrecordedStartMs);
+    w.useClock([&now] { return now; });
+    wm.clock = [&now] { return now; };
+    std::size_t answered = 0;
+    const auto asked = [&] { return wm.requests.size() > answered; };
+    const auto moveOnTo = [&](qint64 until, bool stopOnRequest) {
+        QCoreApplication::processEvents();
+        for (std::optional<qint64> next = w.nextWaitEndsIn(); next && now + *next <= until;
+             next = w.nextWaitEndsIn()) {
+            if (stopOnRequest && asked()) {
+                return;
+            }
+            now += *next;
+            w.waitsMayHaveEnded();
+            QCoreApplication::processEvents();
+        }
+        if (!stopOnRequest || !asked()) {
+            now = std::max(now, until);
+        }
+    };
+
     // What the window manager had said before the window was found is
     // said before it is shown.
     std::size_t next = 0;
@@ -258,65 +287,95 @@ void TestWindowManagerTraces::replayEndsAsTheRecordedRunDid()
     }
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    if (!trace.requestsRecorded) {
-        QTest::qWait(openLoopWait(exchange, SizeExchange::GiveBackWaitMs));
-    }
 
     // Each request of the recorded run is one the replayed window makes
-    // too, of the same size, after the same event: one asked sooner, later
-    // or not at all, or of another size, fails.
-    std::size_t answered = 0;
-    qint64 playedAt = wm.clock();
-    int previous = next < trace.lines.size() ? trace.lines[next].at : 0;
+    // too, after the same events and near the same moment, and of the same
+    // size wherever the trace holds every size the recorded window saw:
+    // one asked sooner, later or not at all, or of another size, fails.
+    bool everySizeSeen = true;
+    qint64 lastConfigure = -UnseenStepsMs - 1;
     for (; next < trace.lines.size(); ++next) {
         const TraceLine &line = trace.lines[next];
         const QString text = line.words.join(QLatin1Char(' '));
+        const QString where = QStringLiteral("%1 (line %2)").arg(text).arg(next);
         if (line.words[0] == QLatin1String("request") && line.words.size() == 2) {
-            // It comes after the events before it, at the latest once the
-            // window's waits that were running have ended.
-            letWaitsEnd(exchange, SizeExchange::LongestQuietMs,
-                        [&] { return wm.requests.size() > answered; });
-            QVERIFY2(wm.requests.size() > answered,
-                     qPrintable(QStringLiteral("not asked: %1 (line %2)").arg(text).arg(next)));
-            QCOMPARE(wm.requests[answered], sizeFrom(line.words[1]));
+            const QSize recorded = sizeFrom(line.words[1]);
+            if (!trace.requestsRecorded || recorded == wm.configuredSize()) {
+                // Not held against the replayed window's; or the size the
+                // window has on the server: Qt catching up with a size it
+                // did not take in (a refusal it dropped), or a move, not a
+                // size the window asked for.
+                continue;
+            }
+            // While the window waits out a drag, its quiet moments come
+            // one after another, and when the last began is not in the
+            // trace: the request that follows may come a moment later.
+            moveOnTo(line.at, /*stopOnRequest=*/true);
+            const bool waitingOutADrag = exchange.phase() == SizeNegotiation::Phase::Dragging;
+            const qint64 late = RequestSlackMs + (waitingOutADrag ? exchange.quietMs() : 0);
+            moveOnTo(line.at + late, /*stopOnRequest=*/true);
+            QVERIFY2(asked(), qPrintable(QStringLiteral("not asked: ") + where));
+            const QSize replayed = wm.requests[answered];
+            if (everySizeSeen) {
+                QCOMPARE(sizeText(replayed), line.words[1]);
+            } else if (replayed != recorded) {
+                player.grant(recorded, replayed);
+            }
             QVERIFY2(wm.requestMoments[answered] == wm.moment,
                      qPrintable(QStringLiteral("asked before an event that came first in the "
-                                               "recorded run: %1 (line %2)")
-                                    .arg(text)
-                                    .arg(next)));
-            const qint64 after = wm.requestTimes[answered] - playedAt;
-            QVERIFY2(std::abs(after - (line.at - previous)) <= RequestSlackMs,
-                     qPrintable(QStringLiteral("%1 (line %2) asked %3 ms after the event before "
-                                               "it, where the recorded run asked after %4 ms")
-                                    .arg(text)
-                                    .arg(next)
-                                    .arg(after)
-                                    .arg(line.at - previous)));
-            playedAt = wm.requestTimes[answered];
+                                               "recorded run: ") +
+                                where));
+            const qint64 at = wm.requestTimes[answered];
+            QVERIFY2(at >= line.at - RequestSlackMs && at <= line.at + late,
+                     qPrintable(QStringLiteral("%1 asked at %2 ms, where the recorded run asked "
+                                               "at %3 ms")
+                                    .arg(where)
+                                    .arg(at)
+                                    .arg(line.at)));
             ++answered;
-            previous = line.at;
+            everySizeSeen = true;
             continue;
         }
-        if (trace.requestsRecorded) {
-            letWaitsEnd(exchange, line.at - previous);
-        } else {
-            QTest::qWait(openLoopWait(exchange, line.at - previous));
+        if (line.words[0] == QLatin1String("configure")) {
+            everySizeSeen &= line.at - lastConfigure > UnseenStepsMs;
+            lastConfigure = line.at;
         }
-        previous = line.at;
-        if (trace.requestsRecorded && wm.requests.size() > answered) {
-            QFAIL(qPrintable(QStringLiteral("asked for %1 before %2 (line %3), which the "
-                                            "recorded run did not ask for")
-                                 .arg(sizeText(wm.requests[answered]), text)
-                                 .arg(next)));
+        moveOnTo(line.at, /*stopOnRequest=*/false);
+        if (trace.requestsRecorded && asked()) {
+            // The window has asked already. Where the recorded request
+            // comes just after this event, the event is one the server made
+            // before the request reached it, which the window heard after
+            // asking: a late report. Any other request is one the recorded
+            // run did not make.
+            const auto request = std::find_if(
+                trace.lines.begin() + static_cast<std::ptrdiff_t>(next) + 1, trace.lines.end(),
+                [](const TraceLine &later) { return later.words[0] == QLatin1String("request"); });
+            const bool late =
+                request != trace.lines.end() && request->words.size() == 2 &&
+                (!everySizeSeen || sizeFrom(request->words[1]) == wm.requests[answered]) &&
+                request->at - line.at <= StampSlackMs;
+            if (!late) {
+                QFAIL(qPrintable(QStringLiteral("asked for %1 at %2 ms, before %3, which the "
+                                                "recorded run did not ask for")
+                                     .arg(sizeText(wm.requests[answered]))
+                                     .arg(wm.requestTimes[answered])
+                                     .arg(where)));
+            }
+            QVERIFY2(player.play(line.words, /*beforeRequest=*/true), qPrintable(text));
+            continue;
         }
-        QVERIFY2(player.play(line.words), qPrintable(text));
-        playedAt = wm.clock();
+        // A request the window makes as it hears the event comes after it.
         ++wm.moment;
+        QVERIFY2(player.play(line.words), qPrintable(text));
     }
     // The last request may come after a quiet moment grown to its longest.
-    letWaitsEnd(exchange, 4 * SizeExchange::LongestQuietMs);
+    moveOnTo(now + 4 * SizeExchange::LongestQuietMs, /*stopOnRequest=*/false);
+    QCoreApplication::processEvents();
     if (trace.requestsRecorded) {
-        QCOMPARE(wm.requests.size(), answered);
+        QVERIFY2(!asked(), qPrintable(QStringLiteral("asked for %1 at %2 ms, after the recorded "
+                                                     "run's end")
+                                          .arg(sizeText(wm.requests.back()))
+                                          .arg(wm.requestTimes.back())));
     }
 
     QCOMPARE(w.size(), *trace.endSize);

@@ -6,6 +6,7 @@
 #include "platform/drawing/twips.h"
 
 // Qt
+#include <QElapsedTimer>
 #include <QResizeEvent>
 
 // std
@@ -17,13 +18,14 @@ namespace orvessa {
 Form::Form(QWidget *parent) : QMainWindow(parent), m_client(new ClientArea(this))
 {
     setCentralWidget(m_client);
-    m_clock.start();
+    QElapsedTimer system;
+    system.start();
+    useClock([system] { return system.elapsed(); });
     m_nextWait.setSingleShot(true);
     // A coarse timer may run out a little early, and the wait would only be
     // set again for what is left.
     m_nextWait.setTimerType(Qt::PreciseTimer);
-    connect(&m_nextWait, &QTimer::timeout, this,
-            [this] { perform(exchange().waitEnded(size(), buttonQuery(), sidesOwnedByState())); });
+    connect(&m_nextWait, &QTimer::timeout, this, &Form::waitsMayHaveEnded);
     useWindowSystem(WindowSystem::forWindow(this));
 }
 
@@ -42,9 +44,33 @@ void Form::useWindowSystem(std::unique_ptr<WindowSystem> system)
             [this](const QMargins &frame) { perform(exchange().frameReported(frame)); });
 }
 
+std::optional<qint64> Form::nextWaitEndsIn() const
+{
+    const std::optional<qint64> told = m_exchange.nextWaitEndsIn();
+    if (!told) {
+        return std::nullopt;
+    }
+    return std::max<qint64>(*told - (m_clock() - m_toldMs), 0);
+}
+
+void Form::useClock(std::function<qint64()> clock)
+{
+    m_clock = std::move(clock);
+    m_toldMs = m_clock();
+}
+
+void Form::waitsMayHaveEnded()
+{
+    // Several may have ended together: each is handled in turn, and the
+    // timer is set for what is left once none has.
+    while (nextWaitEndsIn() == std::optional<qint64>(0)) {
+        perform(exchange().waitEnded(size(), buttonQuery(), sidesOwnedByState()));
+    }
+}
+
 SizeExchange &Form::exchange()
 {
-    const qint64 now = m_clock.elapsed();
+    const qint64 now = m_clock();
     m_exchange.timePassed(now - m_toldMs);
     m_toldMs = now;
     return m_exchange;

@@ -11,14 +11,15 @@
 #include "platform/windowing/windowsystem.h"
 
 // Qt
-#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QMargins>
 #include <QSizeF>
 #include <QTimer>
 
 // std
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace orvessa {
@@ -109,6 +110,15 @@ public:
     QMargins frameExtents() const { return m_exchange.frame(); }
     // The exchange of sizes with the window manager, as it stands.
     const SizeExchange &sizeExchange() const { return m_exchange; }
+    // How long from now until the exchange's next wait ends, if it waits.
+    std::optional<qint64> nextWaitEndsIn() const;
+    // The clock the exchange's time is read from, in milliseconds; a
+    // monotonic clock of the system's unless replaced. Under another
+    // clock, waitsMayHaveEnded() is called once it has moved on.
+    void useClock(std::function<qint64()> clock);
+    // Handles every wait of the exchange's that has ended by the clock:
+    // what the timer does when it runs out.
+    void waitsMayHaveEnded();
 
     // How many resize passes have run since the window was created.
     int resizePasses() const { return m_exchange.passes(); }
@@ -149,7 +159,7 @@ private:
     std::unique_ptr<WindowSystem> m_windowSystem;
     SizeExchange m_exchange;
     // The exchange's clock, and how much of it the exchange has been told.
-    QElapsedTimer m_clock;
+    std::function<qint64()> m_clock;
     qint64 m_toldMs = 0;
     // Runs out when the wait the exchange says ends next does.
     QTimer m_nextWait;

@@ -10,6 +10,18 @@
 
 namespace orvessa {
 
+namespace {
+
+// Whether the frame shown lacks a side the frame taken has: the borders a
+// window manager drops for a state and puts back a little after (9).
+bool lostSide(const QMargins &taken, const QMargins &shown)
+{
+    return (taken.left() > 0 && shown.left() == 0) || (taken.top() > 0 && shown.top() == 0) ||
+           (taken.right() > 0 && shown.right() == 0) || (taken.bottom() > 0 && shown.bottom() == 0);
+}
+
+} // namespace
+
 SizeExchange::Actions SizeExchange::shown(const QSize &current)
 {
     m_shown = true;
@@ -141,6 +153,10 @@ SizeExchange::Actions SizeExchange::settled(const QSize &asked, const QSize &cur
         target.setHeight(current.height());
     }
     m_laidOutAt = current;
+    if (!byState.any() && lostSide(m_frame, m_frameShown)) {
+        // Held back as in a resize of the window manager's own (12).
+        return follow(m_negotiation.settled(target, current, [] { return true; }));
+    }
     return follow(m_negotiation.settled(target, current, hand(buttonHeld)));
 }
 
@@ -329,11 +345,7 @@ bool SizeExchange::takesFrame(const QMargins &frame, const SizeOwnership &byStat
     if (!hearsResizes() || frame == m_frame || byState.any() || keepsWindowManagerSize()) {
         return false;
     }
-    const bool lostSide = (m_frame.left() > 0 && frame.left() == 0) ||
-                          (m_frame.top() > 0 && frame.top() == 0) ||
-                          (m_frame.right() > 0 && frame.right() == 0) ||
-                          (m_frame.bottom() > 0 && frame.bottom() == 0);
-    if (lostSide) {
+    if (lostSide(m_frame, frame)) {
         return false;
     }
     m_frame = frame;

@@ -31,6 +31,8 @@ namespace orvessa {
 //  ------------------+------------------------------------------+-----------+------------------
 //  Idle, Asked,      | settled at the size the window has       | (same)    | -
 //    Reasked         | settled elsewhere, button held           | Dragging  | wait for quiet
+//                    | settled elsewhere, no side owned, the    | Dragging  | wait for quiet
+//                    |   borders a state dropped not back (12)  |           |
 //                    | settled elsewhere, no button held        | Asked (1) | ask, wait for quiet
 //  Dragging          | settled                                  | Dragging  | wait for quiet
 //  Contested,        | settled                                  | (same)    | - (kept)
@@ -125,6 +127,12 @@ namespace orvessa {
 //      Asking at once would only be overruled again, as fast as the two
 //      can answer each other; each quiet moment asks once more, twice as
 //      long after the last, until a size granted stays.
+//  (12) Leaving the state, the window manager is still putting its own
+//      frame back (9): a request it takes for the bare window would have
+//      the borders put back inside the size granted, and the window come
+//      out short by them (mutter 48 leaving full screen). It sizes the
+//      window for the frame itself; anything still to ask waits for the
+//      quiet moment after.
 //
 // "Quiet" is nothing configured, settled or asked for a short moment.
 // "Settled" is what the outermost resize pass arrived at, with the sides

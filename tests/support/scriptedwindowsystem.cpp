@@ -5,9 +5,17 @@
 #include "support/scriptedwindowsystem.h"
 
 // Qt
+#include <QElapsedTimer>
 #include <QTimer>
 
 namespace orvessa::test {
+
+ScriptedWindowSystem::ScriptedWindowSystem(QWidget *window) : m_window(window)
+{
+    QElapsedTimer made;
+    made.start();
+    clock = [made] { return made.elapsed(); };
+}
 
 void ScriptedWindowSystem::start()
 {
@@ -20,7 +28,7 @@ void ScriptedWindowSystem::start()
 bool ScriptedWindowSystem::askButtonHeld()
 {
     ++buttonQuestions;
-    return (buttonHeld && !buttonsHidden) || keyboardHeld;
+    return buttonHeld || keyboardHeld;
 }
 
 void ScriptedWindowSystem::requestSize(const QSize &size)
@@ -67,6 +75,7 @@ void ScriptedWindowSystem::lookAtFrame()
 
 void ScriptedWindowSystem::configure(const QSize &size, bool afterRequest)
 {
+    m_configured = size;
     emit configured(size, afterRequest);
     if (m_window->size() != size) {
         m_window->resize(size);

@@ -7,7 +7,6 @@
 #include "platform/windowing/windowsystem.h"
 
 // Qt
-#include <QElapsedTimer>
 #include <QWidget>
 
 // std
@@ -25,7 +24,7 @@ namespace orvessa::test {
 class ScriptedWindowSystem : public WindowSystem {
     Q_OBJECT
 public:
-    explicit ScriptedWindowSystem(QWidget *window) : m_window(window) { m_clock.start(); }
+    explicit ScriptedWindowSystem(QWidget *window);
 
     void start() override;
     WindowManagerState state() const override { return m_state; }
@@ -42,6 +41,8 @@ public:
     // the window manager announces no frame, it is read at the next look.
     void announceFrame(const QMargins &frame);
     void configure(const QSize &size, bool afterRequest = true);
+    // The size the window manager last configured the window to.
+    QSize configuredSize() const { return m_configured; }
 
     // Where set, the window manager answers each request a moment later
     // by configuring the window to the size this gives.
@@ -57,7 +58,8 @@ public:
     bool buttonHeld = false;
     // The window manager holds the keyboard: a resize from the keys.
     bool keyboardHeld = false;
-    // A compositor's X server: the window hears nothing of the button.
+    // A compositor's X server, whose word on the button is no word: it is
+    // still given as the server gives it, and the window must not trust it.
     bool buttonsHidden = false;
     std::vector<QSize> requests;
     // For each request, what `moment` said when it was made, and when
@@ -66,8 +68,9 @@ public:
     std::vector<qint64> requestTimes;
     // Set by the script as it goes: the requests are stamped with it.
     int moment = 0;
-    // Milliseconds since the window manager was made.
-    qint64 clock() const { return m_clock.elapsed(); }
+    // The time requests are stamped with, in milliseconds: since the
+    // window manager was made, unless replaced.
+    std::function<qint64()> clock;
     // Requests made while the button was held: the window manager holds
     // the frame then, and a request would fight the user's drag.
     int requestsWhileButtonHeld = 0;
@@ -78,9 +81,9 @@ public:
 
 private:
     QWidget *m_window;
-    QElapsedTimer m_clock;
     WindowManagerState m_state;
     QMargins m_frame;
+    QSize m_configured;
     bool m_started = false;
 };
 
