@@ -173,6 +173,16 @@ void TestSizeNegotiation::eachEventMovesThePhaseAsTheTableSays_data()
                   settle(Settled, false, Phase::Dragging, Outcome::Wait),
                   quiet(false, Phase::Asked, Outcome::Ask),
                   configure(Settled, false, Phase::Idle, Outcome::Rounded)};
+    // A resize from the keys that holds no grab (KWin's): each step comes
+    // a moment after the last, often after the quiet moment.
+    QTest::newRow("a request asked again and answered with yet another size is a drag")
+        << Script{settle(Settled, false, Phase::Asked, Outcome::Ask),
+                  configure(QSize(621, 372), false, Phase::Contested, Outcome::Wait),
+                  quiet(false, Phase::Reasked, Outcome::Ask),
+                  configure(QSize(629, 372), false, Phase::Dragging, Outcome::Wait),
+                  settle(Settled, false, Phase::Dragging, Outcome::Wait),
+                  quiet(false, Phase::Asked, Outcome::Ask),
+                  configure(Settled, false, Phase::Idle, Outcome::Rounded)};
     QTest::newRow("a size granted and overruled at once is a drag")
         << Script{settle(Settled, false, Phase::Asked, Outcome::Ask),
                   configure(Settled, false, Phase::Idle, Outcome::Rounded),

@@ -45,6 +45,8 @@ namespace orvessa {
 //                    | answered within a pixel of the ask       | Idle      | take the rounding (3)
 //                    | answered otherwise, button held          | Dragging  | wait for quiet
 //  Asked             | answered otherwise, no button held       | Contested | keep, wait for quiet
+//  Reasked           | answered otherwise than the first answer | Dragging  | wait longer (11)
+//                    |   (not by the platform's report)         |           |
 //  Reasked           | answered otherwise, no button held       | Refused   | keep for good (4)
 //  Dragging          | configured                               | Dragging  | wait for quiet
 //  Contested         | configured, button held                  | Dragging  | wait for quiet
@@ -121,9 +123,10 @@ namespace orvessa {
 //      last steps when the button is up and the window has been quiet, and
 //      a late step must not count as the second refusal.
 //  (11) Before the quiet moment after the request (a refusal lasts until
-//      then): the window manager runs
-//      a resize whose hand the window cannot see (a drag under a
-//      compositor's grab, GNOME's on Wayland; a resize from the keys).
+//      then), or answering a request asked again with a size other than
+//      its first answer: the window manager runs a resize whose hand the
+//      window cannot see (a drag under a compositor's grab, GNOME's on
+//      Wayland; a resize from the keys, KWin's with no grab at all).
 //      Asking at once would only be overruled again, as fast as the two
 //      can answer each other; each quiet moment asks once more, twice as
 //      long after the last, until a size granted stays.

@@ -73,6 +73,13 @@ SizeNegotiation::Verdict SizeNegotiation::configured(const QSize &size, bool aft
         } else if (m_phase == Phase::Asked) {
             m_phase = Phase::Contested;
             m_refusedSize = size;
+        } else if (everyConfigure && size != m_refusedSize) {
+            // Asked again, and answered with yet another size of its own:
+            // the window manager goes from one size to the next, as in a
+            // resize of its own whose hand the window cannot see (KWin's
+            // from the keys holds no grab), not a refusal.
+            m_phase = Phase::Dragging;
+            verdict.overruled = true;
         } else {
             m_phase = Phase::Refused;
             m_refusedSize = size;

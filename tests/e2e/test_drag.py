@@ -59,12 +59,6 @@ _KEYBOARD = [
 RESIZE_STARTS = {"xfwm4": ["alt+F8"], "mutter": ["alt+F8"], "gnome-wayland": ["alt+F8"],
                  "kwin": ["alt+F3", "m", "r"]}
 KEYBOARD_RESIZES = {wm: _KEYBOARD for wm in RESIZE_STARTS}
-# Where the window cannot follow the window manager's keyboard resize yet.
-UNFOLLOWED_KEYBOARD_RESIZES = {
-    "kwin": "KWin holds no grab of the keyboard through its resize from the keys (from "
-            "its window menu or a key bound to it alike), so the window hears only the "
-            "sizes, not the resize's end, and stays at KWin's last size",
-}
 TWIPS_PER_PIXEL = 15
 LIMIT = 0.8
 
@@ -275,8 +269,6 @@ class Drag(ProgramTestCase):
     def test_every_keyboard_resize_ends_at_the_locked_size_of_its_last_pass(self):
         if self.window_manager not in KEYBOARD_RESIZES:
             self.skipTest(f"{self.window_manager} has no keyboard resize the suite can start")
-        if self.window_manager in UNFOLLOWED_KEYBOARD_RESIZES:
-            self.skipTest(UNFOLLOWED_KEYBOARD_RESIZES[self.window_manager])
         # The first shortcut after the window is activated can pass unheard
         # (mutter 48): a resize begun and taken back first.
         self.program.activate()
