@@ -10,7 +10,7 @@ BENCH_BUILD ?= build-bench
 PREFIX    ?= /usr/local
 CMAKE_GEN ?= -G Ninja
 
-.PHONY: all deps build run test test-build test-sanitizers test-debian13 art bench install package clean
+.PHONY: all deps build run test test-build test-sanitizers test-debian13 traces traces-debian13 art bench install package clean
 
 all: build
 
@@ -49,6 +49,22 @@ test-sanitizers:
 # commit checked out here (scripts/test-debian13.sh; needs root).
 test-debian13:
 	bash scripts/test-debian13.sh test
+
+# What each window manager tells the window, recorded anew into tests/traces
+# from the end-to-end runs that make the traces (tests/traces/README.md);
+# look them over before committing them. traces-debian13 records Debian 13's
+# in a fresh tree and brings them back (needs root).
+TRACE_RUNS = ^e2e_(drag|drag_.*|resize|resize_.*|windowstates|windowstates_.*|tiling|wayland)$$
+
+traces:
+	bash scripts/install-deps.sh test
+	cmake -S . -B $(TEST_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVESSA_WERROR=ON
+	cmake --build $(TEST_BUILD)
+	ORVESSA_E2E_TRACES=$(CURDIR)/tests/traces ctest --test-dir $(TEST_BUILD) -R '$(TRACE_RUNS)' \
+	      --output-on-failure
+
+traces-debian13:
+	bash scripts/test-debian13.sh traces
 
 art:
 	bash scripts/install-deps.sh art

@@ -20,8 +20,14 @@ test_pkgs=(xvfb openbox xdotool x11-utils imagemagick xclip dbus-daemon dbus-bin
            librsvg2-dev libcairo2-dev libfontconfig-dev libimagequant-dev libgif-dev
            i3-wm xfwm4 wmctrl weston xwayland
            mutter kwin-x11 kwin-style-breeze)
-# KWin 6 (Debian 13) leaves its keys to a global shortcuts daemon of
-# their own; KWin 5 (Debian 12) has them built in.
+# GNOME on Wayland: mutter's own remote-desktop input, reached over D-Bus
+# from Python.
+test_pkgs+=(python3-gi)
+# libXtst, whose RECORD client lets the window manager traces hold the
+# program's own size requests.
+test_pkgs+=(libxtst6)
+# KWin's keys go through a global shortcuts daemon: KWin 5's (Debian 12)
+# comes with kwin-x11, KWin 6's (Debian 13) is a package of its own.
 release=$(. /etc/os-release && echo "${VERSION_ID:-99}")
 if [ "${release%%.*}" -ge 13 ]; then
     test_pkgs+=(kglobalacceld)

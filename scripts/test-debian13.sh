@@ -174,6 +174,11 @@ unshare --net --ipc --pid --fork --mount -- \
 status=0
 wait $! || status=$?
 echo "test-debian13: make ${targets[*]} in Debian 13 exited with $status after ${SECONDS} s"
+# Traces recorded in the tree are Debian 13's: they come back to the
+# checkout, to be looked over and committed.
+if [[ " ${targets[*]} " == *" traces "* ]]; then
+    cp -v "$tree"/src/tests/traces/*-debian13.trace "$repo/tests/traces/" || true
+fi
 # The tree goes with the run: a failed run's test logs, screenshots and
 # screen reader logs are kept beside the checkout to look at.
 kept=$repo/build-debian13

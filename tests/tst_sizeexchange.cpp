@@ -12,6 +12,7 @@
 
 // std
 #include <memory>
+#include <optional>
 
 using namespace orvessa;
 
@@ -52,11 +53,16 @@ class TestSizeExchange : public QObject {
 private slots:
     void aPassAtTheWindowsSizeAsksNothing();
     void aDragIsAskedForOnceTheButtonIsLetGo();
+    void aDragWhoseButtonIsHiddenIsAskedForAtGrowingIntervals();
     void aRefusalAskedTwiceIsKeptForGood();
     void aLateReportIsNotLaidOut();
-    void anAnnouncedFrameIsTakenOnceQuiet();
+    void aFrameIsTakenAsItsRouteSays_data();
+    void aFrameIsTakenAsItsRouteSays();
     void aSideGivenBackGetsTheProgramsSize();
+    void aSizeHandedOverWithoutBordersIsReadInTheFrameShown_data();
     void aSizeHandedOverWithoutBordersIsReadInTheFrameShown();
+    void itsWaitsEndOnlyWhenItsClockSaysSo();
+    void theGeometryRouteIsLookedAfterByTheExchange();
 };
 
 void TestSizeExchange::aPassAtTheWindowsSizeAsksNothing()
@@ -104,6 +110,38 @@ void TestSizeExchange::aDragIsAskedForOnceTheButtonIsLetGo()
     QCOMPARE(f.wm->requests.size(), asked);
 }
 
+// Under GNOME on Wayland the compositor's grab hides the button from
+// XWayland, and a window manager that grants a request and puts its drag's
+// size straight back was asked again at once, hundreds of times a second.
+void TestSizeExchange::aDragWhoseButtonIsHiddenIsAskedForAtGrowingIntervals()
+{
+    Fixture f;
+    f.wm->buttonsHidden = true;
+    QVERIFY(f.show());
+    const QSize dragged = Start + QSize(60, 40);
+    f.wm->buttonHeld = true;
+    f.wm->overruleWith = dragged;
+    f.wm->configure(dragged);
+    QTest::qWait(4 * SizeExchange::LongestQuietMs);
+    // At once, then after quiet moments of 240, 480 and 480 ms or so.
+    QVERIFY2(f.wm->requests.size() <= 6, qPrintable(QString::number(f.wm->requests.size())));
+    QCOMPARE(f.w.size(), dragged);
+
+    // Let go: the next request is granted and stays.
+    f.wm->buttonHeld = false;
+    f.wm->overruleWith.reset();
+    f.wm->answer = [](const QSize &asked) { return asked; };
+    QTest::qWait(SizeExchange::LongestQuietMs + QuietWaitMs);
+    const GeometryState &g = f.geometry();
+    QCOMPARE(g.WinXsize, XYdiff + g.WinYsize);
+    QCOMPARE(f.w.size(), f.wm->requests.back());
+    const std::size_t asked = f.wm->requests.size();
+    QTest::qWait(SizeExchange::LongestQuietMs + QuietWaitMs);
+    QCOMPARE(f.wm->requests.size(), asked);
+    QCOMPARE(f.w.sizeExchange().phase(), SizeNegotiation::Phase::Idle);
+    QCOMPARE(f.w.sizeExchange().quietMs(), SizeExchange::QuietMs);
+}
+
 void TestSizeExchange::aRefusalAskedTwiceIsKeptForGood()
 {
     Fixture f;
@@ -140,14 +178,28 @@ void TestSizeExchange::aLateReportIsNotLaidOut()
     QCOMPARE(f.geometry().WinYsize, qint16(7005));
 }
 
-void TestSizeExchange::anAnnouncedFrameIsTakenOnceQuiet()
+void TestSizeExchange::aFrameIsTakenAsItsRouteSays_data()
 {
+    QTest::addColumn<bool>("announced");
+    // An announced frame comes while the window manager is still taking
+    // the window in: it is taken once quiet.
+    QTest::newRow("announced") << true;
+    // One read from the geometry is the frame the window has now.
+    QTest::newRow("read from the geometry") << false;
+}
+
+void TestSizeExchange::aFrameIsTakenAsItsRouteSays()
+{
+    QFETCH(bool, announced);
     Fixture f;
+    f.wm->frameAnnounced = announced;
+    f.wm->everyConfigure = announced;
     QVERIFY(f.show());
     const QSizeF asked = f.w.outerSize().asked;
     const QMargins frame(1, 20, 1, 5);
     f.wm->announceFrame(frame);
-    QVERIFY(f.wm->requests.empty());
+    f.wm->lookAtFrame();
+    QCOMPARE(f.wm->requests.empty(), announced);
     QTest::qWait(QuietWaitMs);
 
     // The outer size stays; the window gives the frame its room.
@@ -188,12 +240,25 @@ void TestSizeExchange::aSideGivenBackGetsTheProgramsSize()
     QVERIFY(f.wm->requests.back().height() < 1000);
 }
 
+void TestSizeExchange::aSizeHandedOverWithoutBordersIsReadInTheFrameShown_data()
+{
+    QTest::addColumn<bool>("sizedForFrame");
+    // Mutter sizes the window for the frame it puts back; a request it
+    // took for the bare window before would have come out short by it.
+    QTest::newRow("sized for the frame put back") << true;
+    // One that leaves the size it handed over gets the window's own.
+    QTest::newRow("size left as handed over") << false;
+}
+
 void TestSizeExchange::aSizeHandedOverWithoutBordersIsReadInTheFrameShown()
 {
     // Mutter 48 leaving full screen: it hands over the outer size the
     // window had, as the window's own, while it shows no borders yet, and
     // puts them back after. Read with the borders to come, that size was
-    // a taller window, and the lock made it wider too.
+    // a taller window, and the lock made it wider too. Nor is the window's
+    // own size asked for before the borders are back: mutter could take
+    // the request for the bare window and put them inside the size granted.
+    QFETCH(bool, sizedForFrame);
     Fixture f;
     const QMargins frame(0, 39, 0, 0);
     f.wm->announceFrame(frame);
@@ -213,13 +278,93 @@ void TestSizeExchange::aSizeHandedOverWithoutBordersIsReadInTheFrameShown()
 
     f.wm->setState({});
     f.wm->configure(Start);
-    QCOMPARE(f.wm->requests.size(), asked + 1);
-    QCOMPARE(f.wm->requests.back(), own);
+    QTest::qWait(10);
+    QCOMPARE(f.wm->requests.size(), asked);
     f.wm->announceFrame(frame);
-    QTest::qWait(QuietWaitMs + GiveBackWaitMs);
+    if (sizedForFrame) {
+        f.wm->configure(own);
+    }
+    QTest::qWait(2 * QuietWaitMs + GiveBackWaitMs);
     QCOMPARE(f.w.size(), own);
+    QCOMPARE(f.wm->requests.size(), asked + (sizedForFrame ? 0 : 1));
+    if (!sizedForFrame) {
+        QCOMPARE(f.wm->requests.back(), own);
+    }
     QCOMPARE(f.w.outerSize().asItStands, f.w.outerSize().asked);
     QVERIFY(!f.w.sizeExchange().awaitingAnswer());
+}
+
+// The exchange alone, its clock moved by hand: a wait ends when the time
+// told reaches it, not a moment before, and each ended wait is handled
+// once, in its own call.
+void TestSizeExchange::itsWaitsEndOnlyWhenItsClockSaysSo()
+{
+    SizeExchange exchange;
+    bool held = true;
+    const SizeExchange::ButtonQuery button = [&] { return held; };
+    const SizeOwnership none;
+    exchange.shown(Start);
+    QVERIFY(!exchange.nextWaitEndsIn());
+
+    // A step of a drag, and the pass it runs settling on a locked size:
+    // drawn again and quiet are both due a moment later.
+    const QSize dragged = Start + QSize(20, 10);
+    exchange.configured(dragged, /*afterRequest=*/true, button);
+    exchange.settled(dragged + QSize(0, 10), dragged, none, button);
+    QCOMPARE(exchange.nextWaitEndsIn(), std::optional<qint64>(SizeExchange::QuietMs));
+    exchange.timePassed(SizeExchange::QuietMs - 1);
+    QCOMPARE(exchange.nextWaitEndsIn(), std::optional<qint64>(1));
+    const SizeExchange::Actions early = exchange.waitEnded(dragged, button, none);
+    QVERIFY(!early.repaint && !early.ask);
+
+    exchange.timePassed(1);
+    QVERIFY(exchange.waitEnded(dragged, button, none).repaint);
+    // The button is still held: the drag goes on, and is waited out again.
+    QCOMPARE(exchange.nextWaitEndsIn(), std::optional<qint64>(0));
+    QVERIFY(!exchange.waitEnded(dragged, button, none).ask);
+    QCOMPARE(exchange.phase(), SizeNegotiation::Phase::Dragging);
+    QCOMPARE(exchange.nextWaitEndsIn(), std::optional<qint64>(SizeExchange::QuietMs));
+
+    // Let go: the size the drag settled on is asked for once it is quiet.
+    held = false;
+    exchange.timePassed(SizeExchange::QuietMs);
+    QCOMPARE(exchange.waitEnded(dragged, button, none).ask, std::optional(dragged + QSize(0, 10)));
+    QCOMPARE(exchange.phase(), SizeNegotiation::Phase::Asked);
+}
+
+// Where the platform reports only the size the window stands at, the
+// report of the program's own request is no answer, and the frame is
+// looked for until the window manager has drawn one, for a while.
+void TestSizeExchange::theGeometryRouteIsLookedAfterByTheExchange()
+{
+    SizeExchange exchange;
+    const SizeExchange::ButtonQuery noButton = [] { return false; };
+    const SizeOwnership none;
+    exchange.hearFrom({/*everyConfigure=*/false, /*frameAnnounced=*/false, /*buttonsSeen=*/false});
+    QVERIFY(exchange.shown(Start).lookAtFrame);
+    QVERIFY(exchange.moved().lookAtFrame);
+
+    int looks = 0;
+    for (; looks < 2 * SizeExchange::FrameLookLimit; ++looks) {
+        exchange.frameReported(QMargins());
+        const std::optional<qint64> next = exchange.nextWaitEndsIn();
+        if (!next) {
+            break;
+        }
+        QCOMPARE(*next, qint64(SizeExchange::FrameLookMs));
+        exchange.timePassed(*next);
+        QVERIFY(exchange.waitEnded(Start, noButton, none).lookAtFrame);
+    }
+    QCOMPARE(looks, SizeExchange::FrameLookLimit);
+
+    // The window asks, and the platform reports the request as it goes.
+    const QSize asked = Start + QSize(30, 30);
+    exchange.settled(asked, Start, none, noButton);
+    QCOMPARE(exchange.phase(), SizeNegotiation::Phase::Asked);
+    exchange.configured(asked, /*afterRequest=*/false, noButton);
+    QCOMPARE(exchange.phase(), SizeNegotiation::Phase::Asked);
+    exchange.configured(asked, /*afterRequest=*/true, noButton);
+    QCOMPARE(exchange.phase(), SizeNegotiation::Phase::Idle);
 }
 
 QTEST_MAIN(TestSizeExchange)

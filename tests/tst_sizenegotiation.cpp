@@ -163,14 +163,37 @@ void TestSizeNegotiation::eachEventMovesThePhaseAsTheTableSays_data()
                   quiet(false, Phase::Reasked, Outcome::Ask),
                   configure(Tile, false, Phase::Refused, Outcome::Refused),
                   configure(QSize(700, 500), true, Phase::Dragging, Outcome::Wait)};
-    // Steps of a drag too quick to see the button held.
-    QTest::newRow("a contested size that moves on is the program's again")
+    // Steps of a drag whose button the window cannot see (too quick, or
+    // under a compositor's grab): asking at each step would be overruled
+    // at each, as fast as the two can answer.
+    QTest::newRow("a contested size that moves on is a drag")
         << Script{settle(Settled, false, Phase::Asked, Outcome::Ask),
                   configure(QSize(640, 400), false, Phase::Contested, Outcome::Wait),
-                  configure(QSize(660, 410), false, Phase::Idle, Outcome::Nothing),
-                  settle(Settled, false, Phase::Asked, Outcome::Ask),
-                  quiet(false, Phase::Reasked, Outcome::Ask),
+                  configure(QSize(660, 410), false, Phase::Dragging, Outcome::Wait),
+                  settle(Settled, false, Phase::Dragging, Outcome::Wait),
+                  quiet(false, Phase::Asked, Outcome::Ask),
                   configure(Settled, false, Phase::Idle, Outcome::Rounded)};
+    // A resize from the keys that holds no grab (KWin's): each step comes
+    // a moment after the last, often after the quiet moment.
+    QTest::newRow("a request asked again and answered with yet another size is a drag")
+        << Script{settle(Settled, false, Phase::Asked, Outcome::Ask),
+                  configure(QSize(621, 372), false, Phase::Contested, Outcome::Wait),
+                  quiet(false, Phase::Reasked, Outcome::Ask),
+                  configure(QSize(629, 372), false, Phase::Dragging, Outcome::Wait),
+                  settle(Settled, false, Phase::Dragging, Outcome::Wait),
+                  quiet(false, Phase::Asked, Outcome::Ask),
+                  configure(Settled, false, Phase::Idle, Outcome::Rounded)};
+    QTest::newRow("a size granted and overruled at once is a drag")
+        << Script{settle(Settled, false, Phase::Asked, Outcome::Ask),
+                  configure(Settled, false, Phase::Idle, Outcome::Rounded),
+                  configure(QSize(700, 480), false, Phase::Dragging, Outcome::Wait),
+                  settle(Settled, false, Phase::Dragging, Outcome::Wait),
+                  quiet(false, Phase::Asked, Outcome::Ask)};
+    QTest::newRow("a size granted is the program's after the quiet moment")
+        << Script{settle(Settled, false, Phase::Asked, Outcome::Ask),
+                  configure(Settled, false, Phase::Idle, Outcome::Rounded),
+                  quiet(false, Phase::Idle, Outcome::Nothing),
+                  configure(QSize(700, 480), false, Phase::Idle, Outcome::Nothing)};
     QTest::newRow("a contested size with the button held is a drag")
         << Script{settle(Settled, false, Phase::Asked, Outcome::Ask),
                   configure(Tile, false, Phase::Contested, Outcome::Wait),

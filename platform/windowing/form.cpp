@@ -6,36 +6,26 @@
 #include "platform/drawing/twips.h"
 
 // Qt
+#include <QElapsedTimer>
 #include <QResizeEvent>
 
+// std
+#include <chrono>
+#include <optional>
+
 namespace orvessa {
-
-namespace {
-
-// How long a window manager that gives the size back has to put back a
-// size of its own.
-constexpr int GiveBackWaitMs = 200;
-// How long nothing must happen before a drag counts as paused or over, or
-// a request as unanswered. Window managers answer within a few
-// milliseconds; a drag's steps come more often than this.
-constexpr int QuietMs = 120;
-
-} // namespace
 
 Form::Form(QWidget *parent) : QMainWindow(parent), m_client(new ClientArea(this))
 {
     setCentralWidget(m_client);
-    m_quiet.setSingleShot(true);
-    m_quiet.setInterval(QuietMs);
-    connect(&m_quiet, &QTimer::timeout, this,
-            [this] { perform(m_exchange.quiet(size(), buttonQuery())); });
-    m_giveBack.setSingleShot(true);
-    m_giveBack.setInterval(GiveBackWaitMs);
-    connect(&m_giveBack, &QTimer::timeout, this,
-            [this] { perform(m_exchange.giveBackWaited(sidesOwnedByState(), size())); });
-    m_drawAgain.setSingleShot(true);
-    m_drawAgain.setInterval(QuietMs);
-    connect(&m_drawAgain, &QTimer::timeout, m_client, qOverload<>(&QWidget::update));
+    QElapsedTimer system;
+    system.start();
+    useClock([system] { return system.elapsed(); });
+    m_nextWait.setSingleShot(true);
+    // A coarse timer may run out a little early, and the wait would only be
+    // set again for what is left.
+    m_nextWait.setTimerType(Qt::PreciseTimer);
+    connect(&m_nextWait, &QTimer::timeout, this, &Form::waitsMayHaveEnded);
     useWindowSystem(WindowSystem::forWindow(this));
 }
 
@@ -46,9 +36,44 @@ void Form::useWindowSystem(std::unique_ptr<WindowSystem> system)
     m_windowSystem = std::move(system);
     WindowSystem *ws = m_windowSystem.get();
     connect(ws, &WindowSystem::stateChanged, this,
-            [this] { perform(m_exchange.stateChanged(sidesOwnedByState(), size())); });
-    connect(ws, &WindowSystem::configured, this, &Form::configured);
-    connect(ws, &WindowSystem::frameChanged, this, &Form::frameReported);
+            [this] { perform(exchange().stateChanged(sidesOwnedByState(), size())); });
+    connect(ws, &WindowSystem::configured, this, [this](const QSize &size, bool afterRequest) {
+        perform(exchange().configured(size, afterRequest, buttonQuery()));
+    });
+    connect(ws, &WindowSystem::frameChanged, this,
+            [this](const QMargins &frame) { perform(exchange().frameReported(frame)); });
+}
+
+std::optional<qint64> Form::nextWaitEndsIn() const
+{
+    const std::optional<qint64> told = m_exchange.nextWaitEndsIn();
+    if (!told) {
+        return std::nullopt;
+    }
+    return std::max<qint64>(*told - (m_clock() - m_toldMs), 0);
+}
+
+void Form::useClock(std::function<qint64()> clock)
+{
+    m_clock = std::move(clock);
+    m_toldMs = m_clock();
+}
+
+void Form::waitsMayHaveEnded()
+{
+    // Several may have ended together: each is handled in turn, and the
+    // timer is set for what is left once none has.
+    while (nextWaitEndsIn() == std::optional<qint64>(0)) {
+        perform(exchange().waitEnded(size(), buttonQuery(), sidesOwnedByState()));
+    }
+}
+
+SizeExchange &Form::exchange()
+{
+    const qint64 now = m_clock();
+    m_exchange.timePassed(now - m_toldMs);
+    m_toldMs = now;
+    return m_exchange;
 }
 
 SizeExchange::ButtonQuery Form::buttonQuery()
@@ -138,29 +163,19 @@ void Form::settleAtAskedSize()
     // each nested assignment handed to the window at once, the window
     // manager would draw the sizes the next pass replaces, and confirm them
     // late, one by one, as if the user had dragged the window back to them.
-    const SizeOwnership sides = sidesOwnedByState();
-    QSize target = windowPixelsFor(m_outerWidth, m_outerHeight);
-    if (sides.width) {
-        target.setWidth(width());
-    }
-    if (sides.height) {
-        target.setHeight(height());
-    }
-    perform(m_exchange.settled(target, size(), buttonQuery()));
+    perform(exchange().settled(windowPixelsFor(m_outerWidth, m_outerHeight), size(),
+                               sidesOwnedByState(), buttonQuery()));
 }
 
 void Form::layOutWindowSize()
 {
-    // A side changed from outside (the user or the window manager) is read
-    // from the window. A side the window still has as the program set it
-    // keeps its exact value: re-reading it rounded to pixels would look like
-    // a change of that side too, and the resize rules would let it decide.
-    const QSize asSet = windowPixelsFor(m_outerWidth, m_outerHeight);
+    const SizeOwnership reread =
+        SizeExchange::changedFromOutside(windowPixelsFor(m_outerWidth, m_outerHeight), size());
     const QSizeF window = outerSize().asItStands;
-    if (width() != asSet.width()) {
+    if (reread.width) {
         m_outerWidth = static_cast<float>(window.width());
     }
-    if (height() != asSet.height()) {
+    if (reread.height) {
         m_outerHeight = static_cast<float>(window.height());
     }
     runResizeHandler();
@@ -168,6 +183,9 @@ void Form::layOutWindowSize()
 
 void Form::perform(const SizeExchange::Actions &actions)
 {
+    if (actions.lookAtFrame) {
+        m_windowSystem->lookAtFrame();
+    }
     if (actions.layOut) {
         layOutWindowSize();
     }
@@ -183,43 +201,24 @@ void Form::perform(const SizeExchange::Actions &actions)
         // resize event then runs the handler for the size the window has.
         resize(*actions.resizeTo);
     }
-    if (actions.waitForQuiet) {
-        m_quiet.start();
-    }
-    if (actions.waitToGiveBack) {
-        m_giveBack.start();
-    }
-    if (actions.drawAgainLater) {
-        m_drawAgain.start();
+    if (actions.repaint) {
+        m_client->update();
     }
     if (actions.followUp) {
         QMetaObject::invokeMethod(this, &Form::followUp, Qt::QueuedConnection);
     }
-}
-
-void Form::configured(const QSize &size, bool afterRequest)
-{
-    if (m_windowSystem->reportsEveryConfigure()) {
-        perform(m_exchange.configured(size, afterRequest, buttonQuery()));
+    if (const std::optional<qint64> next = exchange().nextWaitEndsIn()) {
+        m_nextWait.start(std::chrono::milliseconds(*next));
     } else {
-        perform(m_exchange.resizedByPlatform(size));
+        m_nextWait.stop();
     }
 }
 
 void Form::followUp()
 {
     // Qt has handled the event by now; see whether it told the window.
-    perform(m_exchange.followUpRefusal(size()));
-    perform(m_exchange.followUpConfigured(size()));
-}
-
-void Form::frameReported(const QMargins &frame)
-{
-    if (m_windowSystem->announcesFrame()) {
-        perform(m_exchange.frameAnnounced(frame));
-    } else {
-        takeFrame(frame);
-    }
+    perform(exchange().followUpRefusal(size()));
+    perform(exchange().followUpConfigured(size()));
 }
 
 void Form::takeFrame(const QMargins &frame)
@@ -242,8 +241,13 @@ void Form::showEvent(QShowEvent *event)
     if (m_exchange.isShown()) {
         return;
     }
-    m_exchange.shown(size());
+    // What the window system says of itself counts from here, as it starts
+    // listening.
+    const WindowSystem &ws = *m_windowSystem;
+    m_exchange.hearFrom({ws.reportsEveryConfigure(), ws.announcesFrame(), !ws.hidesButtons()});
+    const SizeExchange::Actions first = exchange().shown(size());
     m_windowSystem->start();
+    perform(first);
     runResizeHandler();
 }
 
@@ -251,8 +255,8 @@ void Form::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
     if (m_exchange.hearsResizes()) {
-        m_windowSystem->lookAtFrame();
-        perform(m_exchange.resized(size()));
+        perform(exchange().moved());
+        perform(exchange().resized(size()));
     }
 }
 
@@ -260,16 +264,14 @@ void Form::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange) {
-        perform(m_exchange.windowStateChanged(isMinimized(), size()));
+        perform(exchange().windowStateChanged(isMinimized(), size()));
     }
 }
 
 void Form::moveEvent(QMoveEvent *event)
 {
     QMainWindow::moveEvent(event);
-    if (m_exchange.hearsResizes()) {
-        m_windowSystem->lookAtFrame();
-    }
+    perform(exchange().moved());
 }
 
 QColor Form::fillColour() const

@@ -17,7 +17,9 @@
 #include <QTimer>
 
 // std
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace orvessa {
@@ -108,6 +110,15 @@ public:
     QMargins frameExtents() const { return m_exchange.frame(); }
     // The exchange of sizes with the window manager, as it stands.
     const SizeExchange &sizeExchange() const { return m_exchange; }
+    // How long from now until the exchange's next wait ends, if it waits.
+    std::optional<qint64> nextWaitEndsIn() const;
+    // The clock the exchange's time is read from, in milliseconds; a
+    // monotonic clock of the system's unless replaced. Under another
+    // clock, waitsMayHaveEnded() is called once it has moved on.
+    void useClock(std::function<qint64()> clock);
+    // Handles every wait of the exchange's that has ended by the clock:
+    // what the timer does when it runs out.
+    void waitsMayHaveEnded();
 
     // How many resize passes have run since the window was created.
     int resizePasses() const { return m_exchange.passes(); }
@@ -127,7 +138,10 @@ private:
     // The sides the window manager owns by its state alone, refusals aside.
     SizeOwnership sidesOwnedByState() const;
     SizeExchange::ButtonQuery buttonQuery();
-    // Does what the exchange decided.
+    // The exchange, told first how much time has passed: every event it
+    // hears goes through here.
+    SizeExchange &exchange();
+    // Does what the exchange decided, then sets the timer for its next wait.
     void perform(const SizeExchange::Actions &actions);
     void runResizeHandler();
     // Runs the handler for the size the window has, taking from it the
@@ -136,8 +150,6 @@ private:
     // Hands the size the outermost pass settled on to the exchange.
     void settleAtAskedSize();
     void takeFrame(const QMargins &frame);
-    void frameReported(const QMargins &frame);
-    void configured(const QSize &size, bool afterRequest);
     void followUp();
 
     ClientArea *m_client;
@@ -146,13 +158,11 @@ private:
     float m_outerHeight = 0;
     std::unique_ptr<WindowSystem> m_windowSystem;
     SizeExchange m_exchange;
-    // Nothing configured, settled or asked for a moment: the end of a
-    // drag, or of a window manager's answer.
-    QTimer m_quiet;
-    // The time a window manager that gives a side back has to put back a
-    // size of its own.
-    QTimer m_giveBack;
-    QTimer m_drawAgain;
+    // The exchange's clock, and how much of it the exchange has been told.
+    std::function<qint64()> m_clock;
+    qint64 m_toldMs = 0;
+    // Runs out when the wait the exchange says ends next does.
+    QTimer m_nextWait;
 };
 
 } // namespace orvessa

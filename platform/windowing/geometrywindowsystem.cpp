@@ -6,20 +6,10 @@
 
 // Qt
 #include <QEvent>
-#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
 namespace orvessa {
-
-namespace {
-
-// The frame comes shortly after the window is mapped: look for it this
-// often after the window is shown, and this many times.
-constexpr int FrameCheckIntervalMs = 20;
-constexpr int FrameCheckLimit = 100;
-
-} // namespace
 
 GeometryWindowSystem::GeometryWindowSystem(QWidget *window) : m_window(window) {}
 
@@ -28,7 +18,6 @@ void GeometryWindowSystem::start()
     if (QWindow *handle = m_window->windowHandle()) {
         handle->installEventFilter(this);
     }
-    watchFrameGeometry();
 }
 
 WindowManagerState GeometryWindowSystem::state() const
@@ -54,18 +43,8 @@ void GeometryWindowSystem::lookAtFrame()
 {
     const QRect outer = m_window->frameGeometry();
     const QRect inner = m_window->geometry();
-    m_frame = QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
-                       outer.right() - inner.right(), outer.bottom() - inner.bottom());
-    emit frameChanged(m_frame);
-}
-
-void GeometryWindowSystem::watchFrameGeometry()
-{
-    lookAtFrame();
-    if (!m_frame.isNull() || ++m_frameChecks > FrameCheckLimit) {
-        return;
-    }
-    QTimer::singleShot(FrameCheckIntervalMs, this, &GeometryWindowSystem::watchFrameGeometry);
+    emit frameChanged(QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                               outer.right() - inner.right(), outer.bottom() - inner.bottom()));
 }
 
 bool GeometryWindowSystem::eventFilter(QObject *watched, QEvent *event)
@@ -75,8 +54,8 @@ bool GeometryWindowSystem::eventFilter(QObject *watched, QEvent *event)
     // nothing. The size is read from the platform window as it stands: a
     // platform that queues its reports may deliver one it has already
     // replaced.
-    if (event->type() == QEvent::Resize && !m_requesting && watched == m_window->windowHandle()) {
-        emit configured(m_window->windowHandle()->size(), /*afterRequest=*/true);
+    if (event->type() == QEvent::Resize && watched == m_window->windowHandle()) {
+        emit configured(m_window->windowHandle()->size(), /*afterRequest=*/!m_requesting);
     }
     return WindowSystem::eventFilter(watched, event);
 }

@@ -28,17 +28,12 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
-    // Reads the frame from the geometry now, and again a few times while
-    // the window manager has not framed the window yet.
-    void watchFrameGeometry();
 
     QWidget *m_window;
 
 private:
-    QMargins m_frame;
-    int m_frameChecks = 0;
     // Inside requestSize(): the resize the platform window reports is the
-    // program's own request, not an answer to it.
+    // request itself.
     bool m_requesting = false;
 };
 

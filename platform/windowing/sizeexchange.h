@@ -31,21 +31,28 @@ namespace orvessa {
 //  ------------------+------------------------------------------+-----------+------------------
 //  Idle, Asked,      | settled at the size the window has       | (same)    | -
 //    Reasked         | settled elsewhere, button held           | Dragging  | wait for quiet
+//                    | settled elsewhere, no side owned, the    | Dragging  | wait for quiet
+//                    |   borders a state dropped not back (12)  |           |
 //                    | settled elsewhere, no button held        | Asked (1) | ask, wait for quiet
 //  Dragging          | settled                                  | Dragging  | wait for quiet
 //  Contested,        | settled                                  | (same)    | - (kept)
 //    Refused         |                                          |           |
 //  Idle              | configured, button held                  | Dragging  | wait for quiet
 //                    | configured, no button held               | Idle      | -
+//  Idle              | configured elsewhere than it just granted| Dragging  | wait longer (11)
+//                    |   (not by the platform's report)         |           |
 //  Asked, Reasked    | configured before the request            | (same)    | - (a late report, 2)
 //                    | answered within a pixel of the ask       | Idle      | take the rounding (3)
 //                    | answered otherwise, button held          | Dragging  | wait for quiet
 //  Asked             | answered otherwise, no button held       | Contested | keep, wait for quiet
+//  Reasked           | answered otherwise than the first answer | Dragging  | wait longer (11)
+//                    |   (not by the platform's report)         |           |
 //  Reasked           | answered otherwise, no button held       | Refused   | keep for good (4)
 //  Dragging          | configured                               | Dragging  | wait for quiet
 //  Contested         | configured, button held                  | Dragging  | wait for quiet
 //                    | configured to the size it answered       | Contested | wait for quiet
-//                    | configured elsewhere                     | Idle      | - (the program's)
+//                    | configured elsewhere                     | Dragging  | wait longer (11)
+//                    | elsewhere, by the platform's report      | Idle      | - (the program's)
 //  Refused           | configured, button held                  | Dragging  | wait for quiet
 //                    | configured to the size it answered       | Refused   | -
 //                    | configured elsewhere                     | Idle      | - (the program's)
@@ -115,14 +122,52 @@ namespace orvessa {
 //      manager (mutter under load) can still be working through the drag's
 //      last steps when the button is up and the window has been quiet, and
 //      a late step must not count as the second refusal.
+//  (11) Before the quiet moment after the request (a refusal lasts until
+//      then), or answering a request asked again with a size other than
+//      its first answer: the window manager runs a resize whose hand the
+//      window cannot see (a drag under a compositor's grab, GNOME's on
+//      Wayland; a resize from the keys, KWin's with no grab at all).
+//      Asking at once would only be overruled again, as fast as the two
+//      can answer each other; each quiet moment asks once more, twice as
+//      long after the last, until a size granted stays.
+//  (12) Leaving the state, the window manager is still putting its own
+//      frame back (9): a request it takes for the bare window would have
+//      the borders put back inside the size granted, and the window come
+//      out short by them (mutter 48 leaving full screen). It sizes the
+//      window for the frame itself; anything still to ask waits for the
+//      quiet moment after.
 //
-// "Quiet" is the platform's: nothing configured, settled or asked for a
-// short moment; the program's own rules have no timer. "Settled" is what
-// the outermost resize pass arrived at, with the sides the window manager
-// owns by its state (maximized, full screen) already left as they are.
+// "Quiet" is nothing configured, settled or asked for a short moment.
+// "Settled" is what the outermost resize pass arrived at, with the sides
+// the window manager owns by its state (maximized, full screen) already
+// left as they are.
+//
+// Time is an input like the rest: the window tells the exchange how much
+// time has passed before each event, and the exchange keeps its own waits
+// (the quiet moment, the give-back wait, the draw-again, the next look at
+// the frame) as moments on that clock. The window runs one timer, for the
+// wait the exchange says ends next, and says when it has run out.
 class SizeExchange {
 public:
     using ButtonQuery = SizeNegotiation::ButtonQuery;
+
+    // How long nothing must happen before a drag counts as paused or over,
+    // or a request as unanswered. Window managers answer within a few
+    // milliseconds; a drag's steps come more often than this.
+    static constexpr int QuietMs = 120;
+    // The longest the quiet moment grows to while the window manager keeps
+    // overruling what it grants (11).
+    static constexpr int LongestQuietMs = 480;
+    // How long a window manager that gives the size back has to put back a
+    // size of its own (5).
+    static constexpr int GiveBackWaitMs = 200;
+    // How long a compositing window manager may go on showing an old
+    // picture (6).
+    static constexpr int DrawAgainMs = QuietMs;
+    // Where the frame is read from the geometry, it comes shortly after the
+    // window is mapped: it is looked for this often, this many times.
+    static constexpr int FrameLookMs = 20;
+    static constexpr int FrameLookLimit = 100;
 
     // What the window does next, in this order.
     struct Actions {
@@ -134,11 +179,28 @@ public:
         std::optional<QSize> ask;
         // Resize the widget to the size the window manager configured.
         std::optional<QSize> resizeTo;
-        bool waitForQuiet = false;
-        bool waitToGiveBack = false;
-        bool drawAgainLater = false;
+        // Read the frame from the window's geometry now.
+        bool lookAtFrame = false;
+        // Paint the window again, as it stands.
+        bool repaint = false;
         // Look again once the platform's current event is through.
         bool followUp = false;
+    };
+
+    // What the window system tells, as it says of itself.
+    struct Hearing {
+        // Every size the window manager configures is reported, the ones
+        // it sends to refuse a request included (X11); otherwise only the
+        // size the platform window stands at, as the answer to the latest
+        // request.
+        bool everyConfigure = true;
+        // The window manager announces its frame; otherwise the frame is
+        // read from the window's geometry after each move and resize.
+        bool frameAnnounced = true;
+        // A held button can be seen at all: not on a compositor's X
+        // server, whose grabs hide the pointer's buttons (and leave one
+        // shown as held after it is let go).
+        bool buttonsSeen = true;
     };
 
     SizeNegotiation::Phase phase() const { return m_negotiation.phase(); }
@@ -161,31 +223,53 @@ public:
     // How many resize passes have run.
     int passes() const { return m_passes; }
 
+    // The window system the exchange hears from, until another replaces it.
+    void hearFrom(const Hearing &hearing) { m_hearing = hearing; }
     // The window is shown for the first time, at `current`.
-    void shown(const QSize &current);
+    Actions shown(const QSize &current);
+    // How long the quiet moment the window waits for lasts now.
+    int quietMs() const { return m_quietMs; }
+    // This much time has passed since the window last said so.
+    void timePassed(qint64 ms);
+    // How long until the next of the exchange's waits ends: none while it
+    // waits for nothing, 0 when one has ended already.
+    std::optional<qint64> nextWaitEndsIn() const;
+    // Handles the wait that ended first, if one has: each of several that
+    // ended together comes with a call of its own.
+    Actions waitEnded(const QSize &current, const ButtonQuery &buttonHeld,
+                      const SizeOwnership &byState);
     void passBegins();
     // True when the pass that ends was the outermost.
     bool passEnds();
-    // The outermost pass settled on `target` while the window is at
-    // `current`.
-    Actions settled(const QSize &target, const QSize &current, const ButtonQuery &buttonHeld);
-    // Every size the window manager configures the window to (X11).
+    // The outermost pass settled on `asked` while the window is at
+    // `current`; the sides the window manager owns by its state (`byState`)
+    // stay as the window has them.
+    Actions settled(const QSize &asked, const QSize &current, const SizeOwnership &byState,
+                    const ButtonQuery &buttonHeld);
+    // The sides of the window that changed from outside (the user or the
+    // window manager) since the program set them at `asSet`: those are read
+    // from the window; a side still as set keeps its exact value, since
+    // re-reading it rounded to pixels would look like a change of that side
+    // too, and the resize rules would let it decide.
+    static SizeOwnership changedFromOutside(const QSize &asSet, const QSize &current);
+    // A size the window system reports the window manager configured:
+    // every one (X11), or the size the platform window stands at.
     Actions configured(const QSize &size, bool afterRequest, const ButtonQuery &buttonHeld);
-    // A size the platform window reports where not every configure is
-    // reported: the answer to the latest request.
-    Actions resizedByPlatform(const QSize &size);
     Actions followUpRefusal(const QSize &current);
     Actions followUpConfigured(const QSize &current);
     // The widget was resized to `current`.
     Actions resized(const QSize &current);
+    // The window moved or changed size; where the frame is read from the
+    // geometry, it is read again.
+    Actions moved() const;
     // Qt changed the window's state: minimized, restored, maximized.
     Actions windowStateChanged(bool minimized, const QSize &current);
-    Actions quiet(const QSize &current, const ButtonQuery &buttonHeld);
     // The window manager changed its state; `byState` are the sides it
     // owns by it now.
     Actions stateChanged(const SizeOwnership &byState, const QSize &current);
-    Actions giveBackWaited(const SizeOwnership &byState, const QSize &current);
-    Actions frameAnnounced(const QMargins &frame);
+    // The frame as the window system reports it: announced, or read from
+    // the window's geometry.
+    Actions frameReported(const QMargins &frame);
     // Whether a frame read from the geometry is taken; when it is, the
     // window settles inside it between takingFrame() and frameTaken().
     bool takesFrame(const QMargins &frame, const SizeOwnership &byState);
@@ -193,14 +277,32 @@ public:
     void frameTaken(const QSize &current);
 
 private:
+    using Moment = std::optional<qint64>;
+
+    Actions quiet(const QSize &current, const ButtonQuery &buttonHeld);
+    Actions giveBackWaited(const SizeOwnership &byState, const QSize &current);
+    void waitForQuiet() { m_quietEnds = m_now + m_quietMs; }
+    Actions resizedByPlatform(const QSize &size);
+    Actions frameAnnounced(const QMargins &frame);
     Actions follow(SizeNegotiation::Step step);
     Actions follow(const SizeNegotiation::Verdict &verdict, const QSize &answer);
     Actions resizedTo(const QSize &current);
     Actions layOutAgain(const QSize &current);
+    // The button query, where a button held can be seen at all.
+    ButtonQuery hand(const ButtonQuery &buttonHeld) const;
 
     SizeNegotiation m_negotiation;
+    // The exchange's clock, and the moments on it at which its waits end.
+    qint64 m_now = 0;
+    Moment m_quietEnds;
+    Moment m_giveBackEnds;
+    Moment m_drawAgainEnds;
+    Moment m_frameLookEnds;
+    int m_frameLooks = 0;
     bool m_shown = false;
     bool m_minimized = false;
+    Hearing m_hearing;
+    int m_quietMs = QuietMs;
     int m_passes = 0;
     int m_depth = 0;
     QMargins m_frame;

@@ -44,12 +44,14 @@ SizeNegotiation::Step SizeNegotiation::settled(const QSize &target, const QSize 
 }
 
 SizeNegotiation::Verdict SizeNegotiation::configured(const QSize &size, bool afterRequest,
-                                                     const ButtonQuery &buttonHeld)
+                                                     const ButtonQuery &buttonHeld,
+                                                     bool everyConfigure)
 {
     Verdict verdict;
     switch (m_phase) {
     case Phase::Idle:
-        if (buttonHeld()) {
+        verdict.overruled = everyConfigure && !m_granted.isEmpty() && size != m_granted;
+        if (verdict.overruled || buttonHeld()) {
             m_phase = Phase::Dragging;
             verdict.step = Step::WaitForQuiet;
         }
@@ -61,6 +63,7 @@ SizeNegotiation::Verdict SizeNegotiation::configured(const QSize &size, bool aft
         }
         if (withinRounding(m_asked, size)) {
             m_phase = Phase::Idle;
+            m_granted = size;
             verdict.rounded = true;
             return verdict;
         }
@@ -70,6 +73,13 @@ SizeNegotiation::Verdict SizeNegotiation::configured(const QSize &size, bool aft
         } else if (m_phase == Phase::Asked) {
             m_phase = Phase::Contested;
             m_refusedSize = size;
+        } else if (everyConfigure && size != m_refusedSize) {
+            // Asked again, and answered with yet another size of its own:
+            // the window manager goes from one size to the next, as in a
+            // resize of its own whose hand the window cannot see (KWin's
+            // from the keys holds no grab), not a refusal.
+            m_phase = Phase::Dragging;
+            verdict.overruled = true;
         } else {
             m_phase = Phase::Refused;
             m_refusedSize = size;
@@ -81,14 +91,17 @@ SizeNegotiation::Verdict SizeNegotiation::configured(const QSize &size, bool aft
         verdict.step = Step::WaitForQuiet;
         return verdict;
     case Phase::Contested:
-        if (buttonHeld()) {
+        // Another size before the quiet moment: the window manager goes
+        // from one size of its own to the next, as in a resize of its own.
+        verdict.overruled = everyConfigure && size != m_refusedSize;
+        if (verdict.overruled || buttonHeld()) {
             m_phase = Phase::Dragging;
-            verdict.step = Step::WaitForQuiet;
         } else if (size != m_refusedSize) {
+            // A size from outside, where the window hears no more than it.
             m_phase = Phase::Idle;
-        } else {
-            verdict.step = Step::WaitForQuiet;
+            return verdict;
         }
+        verdict.step = Step::WaitForQuiet;
         return verdict;
     case Phase::Refused:
         if (buttonHeld()) {
@@ -104,6 +117,7 @@ SizeNegotiation::Verdict SizeNegotiation::configured(const QSize &size, bool aft
 
 SizeNegotiation::Step SizeNegotiation::quiet(const QSize &current, const ButtonQuery &buttonHeld)
 {
+    m_granted = QSize();
     if (m_phase == Phase::Idle || m_phase == Phase::Refused) {
         return Step::None;
     }

@@ -19,8 +19,12 @@ namespace orvessa {
 // tile. So a request is held back while a pointer button is held, and a
 // size that comes back different counts as a refusal only once the same
 // request, asked again after a quiet moment with no button held, comes
-// back different too. Its rows are the ones of SizeExchange's table that
-// name a phase.
+// back different too. A window manager that puts a size of its own over
+// one it has just granted runs a resize of its own as well, whether or not
+// the window can see a button held (a compositor's grab hides it from its
+// X server, and a resize from the keys holds none): the request waits for
+// a quiet moment then too. Its rows are the ones of SizeExchange's table
+// that name a phase.
 class SizeNegotiation {
 public:
     // Whether a pointer button is held: a question to the server, asked
@@ -41,6 +45,9 @@ public:
         bool rounded = false;
         // The window manager has just refused the size for good.
         bool refused = false;
+        // The window manager put a size of its own over one it had just
+        // granted: it runs a resize the window cannot see the hand of.
+        bool overruled = false;
     };
 
     Phase phase() const { return m_phase; }
@@ -61,7 +68,11 @@ public:
     Step settled(const QSize &target, const QSize &current, const ButtonQuery &buttonHeld);
     // The window manager configured the window to `size`. `afterRequest`:
     // the X server made the event once it had the latest request.
-    Verdict configured(const QSize &size, bool afterRequest, const ButtonQuery &buttonHeld);
+    // `everyConfigure`: every size the window manager configures is heard,
+    // so a size put over one just granted or refused is seen as such;
+    // where only the size the window stands at is reported, it is not.
+    Verdict configured(const QSize &size, bool afterRequest, const ButtonQuery &buttonHeld,
+                       bool everyConfigure = true);
     // Nothing has been configured or settled for a quiet moment.
     Step quiet(const QSize &current, const ButtonQuery &buttonHeld);
     // The window manager gave back a side it had owned by its state.
@@ -73,6 +84,9 @@ private:
     QSize m_asked;
     // The size the window manager answered with in place of the one asked.
     QSize m_refusedSize;
+    // The size the window manager granted the latest request with, until
+    // the quiet moment after it.
+    QSize m_granted;
 };
 
 // Whether the confirmed size is the asked one give or take the pixel of

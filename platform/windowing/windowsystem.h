@@ -42,12 +42,18 @@ public:
     // reported, the ones it sends to refuse a request included.
     virtual bool reportsEveryConfigure() const = 0;
 
-    // The window moved or was resized: where the frame is read from the
-    // window's geometry, it is read again (and reported) now.
+    // Reads the frame from the window's geometry and reports it.
     virtual void lookAtFrame() = 0;
 
-    // Asks the server whether a pointer button is held down: a round trip.
+    // Asks the server whether a pointer button is held down, or the window
+    // manager holds the keyboard (a resize from the keys holds no button):
+    // a round trip.
     virtual bool askButtonHeld() = 0;
+    // Whether the server's word on the buttons is no word: a compositor's
+    // X server (XWayland) hears nothing of the pointer while the
+    // compositor's own resize holds it, and may go on showing a button
+    // held after it is let go.
+    virtual bool hidesButtons() const { return false; }
     // Asks the window manager for a size, also where Qt believes the
     // window has it already.
     virtual void requestSize(const QSize &size) = 0;
@@ -60,7 +66,9 @@ signals:
     void frameChanged(const QMargins &frame);
     // The window manager configured the window to `size`. `afterRequest`:
     // the event was made once the latest request had reached the server;
-    // one made before cannot answer it, however late it arrives.
+    // one made before cannot answer it, however late it arrives. Where
+    // the platform reports the size the window stands at, the report of
+    // the request itself, made as it is sent, is not after it.
     void configured(const QSize &size, bool afterRequest);
 };
 

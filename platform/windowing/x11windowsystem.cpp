@@ -64,6 +64,12 @@ X11WindowSystem::X11WindowSystem(QWidget *window)
     const xcb_setup_t *setup = xcb_get_setup(m_connection);
     m_root = xcb_setup_roots_iterator(setup).data->root;
     m_announcesFrame = supported(m_frameExtents);
+    constexpr char XWayland[] = "XWAYLAND";
+    const xcb_query_extension_cookie_t extension =
+        xcb_query_extension(m_connection, sizeof XWayland - 1, XWayland);
+    Reply<xcb_query_extension_reply_t> present(
+        xcb_query_extension_reply(m_connection, extension, nullptr));
+    m_onCompositor = present && present->present;
     qGuiApp->installNativeEventFilter(this);
 }
 
@@ -106,7 +112,6 @@ void X11WindowSystem::start()
     readState();
     readEdges();
     if (!m_announcesFrame) {
-        watchFrameGeometry();
         return;
     }
     if (const QMargins frame = readFrame(); !frame.isNull()) {
@@ -172,21 +177,13 @@ QMargins X11WindowSystem::readFrame()
     return {logical(v[0]), logical(v[2]), logical(v[1]), logical(v[3])};
 }
 
-void X11WindowSystem::lookAtFrame()
-{
-    // A window manager that announces its frame says when it changes.
-    if (!m_announcesFrame) {
-        GeometryWindowSystem::lookAtFrame();
-    }
-}
-
 bool X11WindowSystem::askButtonHeld()
 {
     const xcb_query_pointer_cookie_t cookie = xcb_query_pointer(m_connection, m_root);
     Reply<xcb_query_pointer_reply_t> reply(xcb_query_pointer_reply(m_connection, cookie, nullptr));
     constexpr std::uint16_t Buttons = XCB_BUTTON_MASK_1 | XCB_BUTTON_MASK_2 | XCB_BUTTON_MASK_3 |
                                       XCB_BUTTON_MASK_4 | XCB_BUTTON_MASK_5;
-    return reply && (reply->mask & Buttons) != 0;
+    return m_keyboardHeld || (reply && (reply->mask & Buttons) != 0);
 }
 
 void X11WindowSystem::requestSize(const QSize &size)
@@ -256,6 +253,19 @@ bool X11WindowSystem::nativeEventFilter(const QByteArray &eventType, void *messa
             const qreal ratio = m_window->devicePixelRatioF();
             emit configured(QSize(qRound(notify->width / ratio), qRound(notify->height / ratio)),
                             since > 0);
+        }
+        break;
+    }
+    case XCB_FOCUS_IN:
+    case XCB_FOCUS_OUT: {
+        // A grab of the keyboard takes the focus from the window for as
+        // long as it lasts: FocusOut in the grab's mode, FocusIn in the
+        // ungrab's when it ends; any other change of focus ends it for
+        // the window too.
+        const auto *focus = reinterpret_cast<const xcb_focus_in_event_t *>(event);
+        if (focus->event == window) {
+            m_keyboardHeld = (event->response_type & 0x7f) == XCB_FOCUS_OUT &&
+                             focus->mode == XCB_NOTIFY_MODE_GRAB;
         }
         break;
     }

@@ -20,7 +20,8 @@ namespace orvessa {
 // PropertyNotify events on the window's properties: _NET_WM_STATE for
 // maximized in either direction and full screen, _GTK_EDGE_CONSTRAINTS for
 // a window snapped to screen edges, _NET_FRAME_EXTENTS for the frame it
-// draws; and every size it configures the window to. Qt reports a window
+// draws; every size it configures the window to; and whether it holds the
+// keyboard, from the focus events a grab raises. Qt reports a window
 // as maximized only when it is maximized both ways, and never as snapped,
 // and drops the configure event a window manager sends to refuse a
 // request (the size the window already had, which Qt by then no longer
@@ -46,8 +47,8 @@ public:
     // pointer, so the window hears nothing of the button itself; the
     // server still knows.
     bool askButtonHeld() override;
+    bool hidesButtons() const override { return m_onCompositor; }
     void requestSize(const QSize &size) override;
-    void lookAtFrame() override;
 
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
 
@@ -74,6 +75,11 @@ private:
     std::uint32_t m_frameExtents = 0;
     std::uint32_t m_requestSequence = 0;
     bool m_announcesFrame = false;
+    // The server is XWayland, a compositor's.
+    bool m_onCompositor = false;
+    // Another client holds the keyboard while the window has the focus:
+    // the window manager's resize from the keys, or its shortcut.
+    bool m_keyboardHeld = false;
     bool m_started = false;
     WindowManagerState m_state;
 };

@@ -6,8 +6,10 @@
 Starts what a user's session would have: an X server (Xvfb, on a display
 number it picks itself), a D-Bus session bus, the accessibility bus and a
 window manager: openbox by default, so windows get real frames; xfwm4 (a
-second floating one), i3 (a tiling one), or weston, a Wayland compositor
-running headless whose XWayland server is the X display. Everything runs with
+second floating one), i3 (a tiling one), weston, a Wayland compositor
+running headless whose XWayland server is the X display, or gnome-wayland:
+mutter as GNOME's Wayland compositor, headless, with the program on its
+XWayland as a GNOME session starts it. Everything runs with
 its own HOME and XDG folders under a temporary folder, so nothing of the
 machine's own session is used or touched.
 
@@ -173,7 +175,7 @@ class Desktop(_Started):
     at most until then.
     """
 
-    WINDOW_MANAGERS = ("openbox", "xfwm4", "i3", "weston", "mutter", "kwin")
+    WINDOW_MANAGERS = ("openbox", "xfwm4", "i3", "weston", "mutter", "kwin", "gnome-wayland")
 
     def __init__(self, width=1600, height=1200, dpi=96, log_dir=None, deadline=None,
                  window_manager="openbox", user=None):
@@ -227,6 +229,10 @@ class Desktop(_Started):
             self._start_session_bus()
             self._start_accessibility_bus()
             self._start_weston()
+        elif self.window_manager == "gnome-wayland":
+            self._start_session_bus()
+            self._start_accessibility_bus()
+            self._start_mutter_wayland()
         else:
             self._start_x()
             self._start_session_bus()
@@ -374,9 +380,11 @@ class Desktop(_Started):
             self.spawn("mutter", ["mutter", "--x11", "--replace", "--sm-disable"])
         elif self.window_manager == "kwin":
             # KDE's; it is a Qt program itself, so it must not take the
-            # platform chosen for ours. KWin 6 leaves its keys (the tiles'
-            # Super and an arrow) to the global shortcuts daemon, which a
-            # Plasma session starts beside it; KWin 5 has them built in.
+            # platform chosen for ours. Its keys (the tiles' Super and an
+            # arrow, the window menu's Alt+F3) go through the global
+            # shortcuts daemon: KWin 5's, kglobalaccel5, starts itself over
+            # D-Bus; KWin 6's, kglobalacceld, is not started over D-Bus, so
+            # it is started here, as a Plasma session starts it beside KWin.
             env = {**self.env, "QT_QPA_PLATFORM": "xcb"}
             shortcuts = glob.glob("/usr/lib/*/libexec/kglobalacceld")
             if shortcuts:
@@ -391,12 +399,26 @@ class Desktop(_Started):
                 f.write("# i3 config file (v4)\n")
             self.spawn("i3", ["i3", "-c", config])
 
+        self._wait_managed("the window manager")
+
+    def _wait_managed(self, what):
+        """Waits until a window manager says it manages the display."""
         def managed():
             out = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
                                  env=self.env, capture_output=True, text=True,
                                  timeout=self._within(10)).stdout
             return "window id" in out
-        wait_for(managed, self._within(20), "the window manager")
+        wait_for(managed, self._within(20), what)
+
+    def _display_from_log(self, name, pattern, what):
+        """The X display a compositor's log `name` names by `pattern`."""
+        log = os.path.join(self.log_dir or self._tmp, f"{name}.log")
+
+        def display():
+            with open(log, errors="replace") as f:
+                m = re.search(pattern, f.read())
+            return m and m.group(1)
+        return wait_for(display, self._within(20), what)
 
     def _start_weston(self):
         # Headless, drawn in software; --debug lets weston-screenshooter in.
@@ -406,13 +428,8 @@ class Desktop(_Started):
         self.spawn("weston", ["weston", "--backend=headless-backend.so", "--use-pixman",
                               f"--width={self.width}", f"--height={self.height}", "--debug",
                               f"--socket={socket}", "--xwayland", "--idle-time=0"])
-        log = os.path.join(self.log_dir or self._tmp, "weston.log")
-
-        def display():
-            with open(log, errors="replace") as f:
-                m = re.search(r"xserver listening on display (:\d+)", f.read())
-            return m and m.group(1)
-        self.display = wait_for(display, self._within(20), "weston's X server")
+        self.display = self._display_from_log("weston", r"xserver listening on display (:\d+)",
+                                              "weston's X server")
         self.env.update({"DISPLAY": self.display, "WAYLAND_DISPLAY": socket,
                          "XDG_SESSION_TYPE": "wayland"})
         # XWayland starts when its first client comes.
@@ -420,6 +437,25 @@ class Desktop(_Started):
                                         env=self.env, capture_output=True,
                                         timeout=self._within(10)).returncode == 0,
                  self._within(20), "weston's X server to answer")
+
+    def _start_mutter_wayland(self):
+        # mutter starts XWayland at once, and makes its socket itself: it
+        # insists on the sockets' folder being writable by all, as a
+        # system's is.
+        os.makedirs(X_SOCKETS, exist_ok=True)
+        os.chmod(X_SOCKETS, 0o1777)
+        socket = f"orvessa-{os.getpid()}"
+        self.spawn("mutter", ["mutter", "--wayland", "--headless", "--virtual-monitor",
+                              f"{self.width}x{self.height}", "--wayland-display", socket,
+                              "--sm-disable"])
+        self.display = self._display_from_log("mutter", r"Using public X11 display (:\d+)",
+                                              "mutter's X server")
+        runtime = self.env["XDG_RUNTIME_DIR"]
+        auth = wait_for(lambda: glob.glob(os.path.join(runtime, ".mutter-Xwaylandauth.*")),
+                        self._within(20), "mutter's X authority file")
+        self.env.update({"DISPLAY": self.display, "XAUTHORITY": auth[0],
+                         "WAYLAND_DISPLAY": socket, "XDG_SESSION_TYPE": "wayland"})
+        self._wait_managed("mutter to manage its X server")
 
 
 class ScreenReader(_Started):

@@ -143,10 +143,11 @@ def main():
     parser.add_argument("--window-manager", default="openbox", choices=Desktop.WINDOW_MANAGERS,
                         help="the desktop's window manager, or weston for a Wayland one")
     parser.add_argument("--user", help="run the desktop and the program as this ordinary user")
-    parser.add_argument("--traces", metavar="FOLDER",
+    parser.add_argument("--traces", metavar="FOLDER", default=os.environ.get("ORVESSA_E2E_TRACES"),
                         help="record what the window manager tells the program's window, as "
                              "one trace per script, or per case named with wmtrace.named "
-                             "(wmtrace.py)")
+                             "(wmtrace.py); ORVESSA_E2E_TRACES gives it to every run of a "
+                             "ctest")
     parser.add_argument("scripts", nargs="+")
     args = parser.parse_args()
     with_own_pids()

@@ -40,6 +40,10 @@ UNFRAMED = os.environ.get("ORVESSA_E2E_DESKTOP") in ("i3", "weston")
 # screen: the compositor takes screenshots, and places X windows where it
 # likes, so a window is found on them by its pixels.
 COMPOSITED = os.environ.get("ORVESSA_E2E_DESKTOP") == "weston"
+# Under GNOME on Wayland the X server is mutter's XWayland too, rootless:
+# its root window has no picture, but each window it shows has one, at the
+# place mutter gives it, which X reports.
+ROOTLESS = os.environ.get("ORVESSA_E2E_DESKTOP") == "gnome-wayland"
 OUT = os.environ.get("ORVESSA_E2E_OUT", tempfile.gettempdir())
 
 TITLE = "Orvessa Tarot - v2.0"
@@ -142,6 +146,8 @@ class Image:
     def screenshot():
         if COMPOSITED:
             return Image._compositor_screenshot()
+        if ROOTLESS:
+            return Image._rootless_screenshot()
         raw = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"],
                              capture_output=True, check=True, timeout=30).stdout
         return Image.from_ppm(raw)
@@ -159,6 +165,43 @@ class Image:
             raw = subprocess.run(["convert", os.path.join(folder, names[0]), "-depth", "8",
                                   "ppm:-"], capture_output=True, check=True, timeout=30).stdout
         return Image.from_ppm(raw)
+
+    @staticmethod
+    def _rootless_screenshot():
+        """The screen as XWayland's shown windows make it up, each pasted
+        where it stands, from the bottom of the stack up."""
+        root = re.search(r"Width: (\d+)\s+Height: (\d+)", run(["xwininfo", "-root"]))
+        width, height = int(root.group(1)), int(root.group(2))
+        out = run(["xwininfo", "-root", "-children"])
+        screen = Image(width, height, bytes(3 * width * height))
+        # xwininfo names the children from the top of the stack down.
+        tops = re.findall(r"^\s+(0x[0-9a-f]+) .*?(\d+)x(\d+)\+(-?\d+)\+(-?\d+)\s+\+", out, re.M)
+        for wid, w, h, x, y in reversed(tops):
+            if int(w) < 8 or int(h) < 8:
+                continue
+            shot = Image.of_window(wid)
+            if shot:
+                screen.paste(shot, int(x), int(y))
+        return screen
+
+    @staticmethod
+    def of_window(wid):
+        """The picture X holds of a shown window, None for one not shown."""
+        shot = subprocess.run(["import", "-window", str(wid), "-depth", "8", "ppm:-"],
+                              capture_output=True, timeout=30)
+        return Image.from_ppm(shot.stdout) if shot.returncode == 0 else None
+
+    def paste(self, other, x, y):
+        """Puts `other` over this picture with its top-left corner at x, y."""
+        data = bytearray(self.data)
+        left, right = max(0, x), min(self.width, x + other.width)
+        if left >= right:
+            return
+        for row in range(max(0, y), min(self.height, y + other.height)):
+            source = 3 * ((row - y) * other.width + (left - x))
+            target = 3 * (row * self.width + left)
+            data[target:target + 3 * (right - left)] = other.data[source:source + 3 * (right - left)]
+        self.data = bytes(data)
 
     def bounds_of(self, colour):
         """(x, y, width, height) of the smallest rectangle holding every
@@ -483,6 +526,11 @@ class Program:
         """The window's client area out of a screenshot of the desktop;
         under a compositor, the part of it below the menu bar that the
         background colour bounds."""
+        if ROOTLESS:
+            # The window's own picture: a frame window's one is pasted
+            # where X says the frame stands, which under a keyboard resize
+            # may lag behind the window's by a few pixels.
+            return Image.of_window(self.wid)
         if COMPOSITED:
             bounds = shot.bounds_of(BACKGROUND)
             if bounds is None:

@@ -15,8 +15,9 @@ import re
 import struct
 import time
 
-from program import (UNFRAMED, ProgramTestCase, SizeWatch, idle_cpu, main, poll, run,
-                     xdotool)
+from hand import hand
+import wmtrace
+from program import UNFRAMED, ProgramTestCase, SizeWatch, idle_cpu, main, poll, run
 
 # A drag: what it is, then each stroke as (dx, dy, steps, ms between steps),
 # strokes following each other without a pause; HOLD looks at the window
@@ -25,6 +26,9 @@ HOLD = "hold"
 DRAGS = [
     ("grow fast", [(120, 90, 5, 5)]),
     ("shrink slowly", [(-90, -60, 30, 40)]),
+    # A mouse reports every 1 to 8 ms; a slow hand's steps come far apart.
+    ("grow at a mouse's pace", [(100, 80, 50, 1)]),
+    ("shrink at a slow hand's pace", [(-70, -50, 8, 50)]),
     ("past the upper limit", [(320, 300, 15, 10)]),
     ("past the lower limit", [(-340, -330, 20, 8)]),
     ("width alone", [(90, 0, 10, 20)]),
@@ -32,6 +36,29 @@ DRAGS = [
     ("held still before letting go", [(60, 40, 8, 10), HOLD]),
     ("several in a row", [(40, 10, 5, 5), (-30, 40, 6, 10), (70, -50, 8, 5)]),
 ]
+# Quick drags one after the other, each a single stroke of moves 5 ms
+# apart, or 1 ms as a mouse reports them: GNOME's compositor on Wayland
+# ended some of them at the drag's own size.
+FAST_DRAGS = [(f"fast {dx} {dy}", [(dx, dy, steps, ms)]) for dx, dy, steps, ms in (
+    (-110, 20, 6, 5), (130, 150, 8, 5), (-170, -40, 10, 5), (60, -120, 5, 5),
+    (150, 90, 12, 1), (-90, -160, 6, 5), (40, 180, 15, 1), (-140, 30, 8, 5),
+    (180, -60, 4, 5), (-60, -60, 20, 1), (110, 130, 6, 5), (-150, -110, 9, 5))]
+# A keyboard resize: what it is, then (arrow key, presses). xfwm4 moves the
+# bottom-right corner a few pixels a press; mutter moves the edge the first
+# arrow keys choose, so each resize begins with Right and Down; KWin moves
+# the bottom-right corner 8 px a press.
+_KEYBOARD = [
+    ("keys grow", [("Right", 6), ("Down", 4)]),
+    ("keys shrink", [("Right", 1), ("Down", 1), ("Left", 9), ("Up", 7)]),
+    ("keys width alone", [("Right", 5)]),
+]
+# The keys that start one on the active window. xfwm4 and mutter take
+# Alt+F8. KWin binds no key to its resize by default (Alt+F8 is free): a
+# person opens the window menu with Alt+F3 and chooses "More Actions", then
+# "Resize", by their underlined letters.
+RESIZE_STARTS = {"xfwm4": ["alt+F8"], "mutter": ["alt+F8"], "gnome-wayland": ["alt+F8"],
+                 "kwin": ["alt+F3", "m", "r"]}
+KEYBOARD_RESIZES = {wm: _KEYBOARD for wm in RESIZE_STARTS}
 TWIPS_PER_PIXEL = 15
 LIMIT = 0.8
 
@@ -140,7 +167,7 @@ class Drag(ProgramTestCase):
         if self.window_manager == "kwin":
             # Breeze draws no border there; its zone lies outside the corner.
             return x + w + 5, y + h + 5
-        if self.window_manager == "mutter":
+        if self.window_manager in ("mutter", "gnome-wayland"):
             # The frame window holds invisible resize borders: 10 px under
             # mutter 43; mutter 48, whose frames are drawn by a client of
             # its own, takes a press only 8 to 16 px inside the corner.
@@ -150,11 +177,11 @@ class Drag(ProgramTestCase):
     def drag(self, strokes, label):
         gx, gy = self.grab_point()
         # The zone is found by hovering: come from inside, then rest on it.
-        xdotool("mousemove", gx - 20, gy - 20)
+        self.hand.move_to(gx - 20, gy - 20)
         time.sleep(0.05)
-        xdotool("mousemove", gx, gy)
+        self.hand.move_to(gx, gy)
         time.sleep(0.15)
-        xdotool("mousedown", 1)
+        self.hand.press()
         try:
             for stroke in strokes:
                 if stroke == HOLD:
@@ -164,14 +191,16 @@ class Drag(ProgramTestCase):
                     continue
                 dx, dy, steps, ms = stroke
                 for step in range(1, steps + 1):
-                    xdotool("mousemove", gx + dx * step // steps, gy + dy * step // steps)
+                    self.hand.move_to(gx + dx * step // steps, gy + dy * step // steps)
                     time.sleep(ms / 1000)
                 gx, gy = gx + dx, gy + dy
         finally:
-            xdotool("mouseup", 1)
+            self.hand.release()
 
     def settle(self, watch):
-        """Waits until no size has come for half a second."""
+        """Waits until no size has come for a second: where the window
+        manager overrules what it grants, the window asks again only after
+        a quiet moment that grows up to half a second."""
         last, since = None, time.monotonic()
 
         def still():
@@ -179,46 +208,100 @@ class Drag(ProgramTestCase):
             now = (len(watch.update()), self.program.outer_size())
             if now != last:
                 last, since = now, time.monotonic()
-            return time.monotonic() - since > 0.5
+            return time.monotonic() - since > 1.0
         poll(still, 10, "the window to settle after the drag")
 
-    def test_every_drag_ends_at_the_locked_size_of_its_last_pass(self):
+    def setUp(self):
+        super().setUp()
         self.window_manager = os.environ.get("ORVESSA_E2E_DESKTOP", "openbox")
         if UNFRAMED:
-            self.skipTest("no frame to drag")
+            self.skipTest("no frame to resize")
+        self.hand = hand()
+        self.addCleanup(self.hand.close)
         p = self.program
         # A card face up, so that its texts scale too.
         p.click(p.slot(1))
         poll(lambda: "face down" not in p.slot(1).name, 10, "the Present card to turn")
-        frame = p.frame_extents()
-        rules = Rules(p.outer_size(), frame)
+        self.rules = Rules(p.outer_size(), p.frame_extents())
+
+    def resize(self, what, act):
+        """Runs `act`, a resize of the user's, then checks that the window
+        ends at the size the resize rules give for the sizes the window
+        manager handed over: locked, within the limits, painted whole and
+        idle."""
+        p, rules = self.program, self.rules
+        label = what.replace(" ", "-")
+        before = p.outer_size()
+        watch = SizeWatch(p.wid)
+        try:
+            act(label)
+            self.settle(watch)
+            handed = list(watch.update())
+        finally:
+            watch.close()
+        for size in handed:
+            rules.handed_over(size)
+        width, height = p.outer_size()
+        want = rules.outer()
+        self.assertNotEqual(len(handed), 0, f"{what}: the window manager handed over no size")
+        self.assertWithin(width, want[0], 1, f"{what}: settled width")
+        self.assertWithin(height, want[1], 1, f"{what}: settled height")
+        self.assertEqual(width - height, want[0] - want[1], f"{what}: width minus height")
+        self.assertTrue(rules.within_limits(), f"{what}: height {rules.win_y} twips "
+                                               "outside the limits")
+        self.assert_painted_whole(label)
+        used = idle_cpu(p, 0.5)
+        self.assertLess(used, 0.05, f"busy after {what}: {used:.3f} s of CPU in 0.5 s")
+        print(f"  {what}: {before} -> {width} x {height} over {len(handed)} sizes")
+
+    def test_every_drag_ends_at_the_locked_size_of_its_last_pass(self):
         for what, strokes in DRAGS:
             with self.subTest(what):
-                label = what.replace(" ", "-")
-                before = p.outer_size()
-                watch = SizeWatch(p.wid)
-                try:
-                    self.drag(strokes, label)
-                    self.settle(watch)
-                    sizes = watch.update()
-                finally:
-                    watch.close()
-                handed = list(sizes)
-                for size in handed:
-                    rules.handed_over(size)
-                width, height = p.outer_size()
-                want = rules.outer()
-                self.assertNotEqual(len(handed), 0, f"{what}: the drag took no hold")
-                self.assertWithin(width, want[0], 1, f"{what}: settled width")
-                self.assertWithin(height, want[1], 1, f"{what}: settled height")
-                self.assertEqual(width - height, rules.outer()[0] - rules.outer()[1],
-                                 f"{what}: width minus height")
-                self.assertTrue(rules.within_limits(), f"{what}: height {rules.win_y} twips "
-                                                       "outside the limits")
-                self.assert_painted_whole(label)
-                used = idle_cpu(p, 0.5)
-                self.assertLess(used, 0.05, f"busy after {what}: {used:.3f} s of CPU in 0.5 s")
-                print(f"  {what}: {before} -> {width} x {height} over {len(handed)} sizes")
+                self.resize(what, lambda label, strokes=strokes: self.drag(strokes, label))
+
+    @wmtrace.named("fast")
+    def test_every_fast_drag_ends_at_the_locked_size_of_its_last_pass(self):
+        for what, strokes in FAST_DRAGS:
+            with self.subTest(what):
+                self.resize(what, lambda label, strokes=strokes: self.drag(strokes, label))
+
+    @wmtrace.named("keys")
+    def test_every_keyboard_resize_ends_at_the_locked_size_of_its_last_pass(self):
+        if self.window_manager not in KEYBOARD_RESIZES:
+            self.skipTest(f"{self.window_manager} has no keyboard resize the suite can start")
+        # The first shortcut after the window is activated can pass unheard
+        # (mutter 48): a resize begun and taken back first.
+        self.program.activate()
+        time.sleep(0.5)
+        self.start_keyboard_resize()
+        self.hand.keys("Escape")
+        time.sleep(0.3)
+        for what, keys in KEYBOARD_RESIZES[self.window_manager]:
+            with self.subTest(what):
+                self.resize(what, lambda label, keys=keys: self.keyboard_resize(keys))
+
+    def start_keyboard_resize(self):
+        """The window manager's keys that start a resize of the active
+        window, each in its turn (a menu opens between them)."""
+        for key in RESIZE_STARTS[self.window_manager]:
+            self.hand.keys(key)
+            time.sleep(0.3)
+
+    def keyboard_resize(self, keys):
+        """The resize started from the keys on the window, then the arrow
+        keys, then Return: the window manager resizes as each key comes,
+        with no button held."""
+        self.program.activate()
+        # mutter 48 lets the window's first shortcut pass while it is still
+        # taking the activation in.
+        time.sleep(0.5)
+        self.start_keyboard_resize()
+        for key, times in keys:
+            for _ in range(times):
+                self.hand.keys(key)
+                # A person's pace at the keys.
+                time.sleep(0.2)
+        self.hand.keys("Return")
 
 
 if __name__ == "__main__":
