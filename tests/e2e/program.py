@@ -583,9 +583,15 @@ class Program:
 
     def column_labels(self, index):
         """The labels over a slot, top to bottom: heading, number, name,
-        orientation."""
-        sx = extents(self.slot(index))[0]
-        labels = [acc for acc in self.find_all("label") if abs(extents(acc)[0] - sx) <= 2]
+        orientation. The slot and the labels are read one by one: where the
+        window lays itself out in between (a request of its own while a
+        compositor's grab hides the button), they are read again."""
+        for _ in range(10):
+            sx = extents(self.slot(index))[0]
+            labels = [acc for acc in self.find_all("label") if abs(extents(acc)[0] - sx) <= 2]
+            if len(labels) == 4:
+                break
+            time.sleep(0.05)
         labels.sort(key=lambda acc: extents(acc)[1])
         if len(labels) != 4:
             raise AssertionError(f"expected 4 labels over the {POSITIONS[index]} slot, "
